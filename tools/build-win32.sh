@@ -1,7 +1,8 @@
 #!/bin/sh
-# Builds the 32-bit Windows product and its tests.
+# Builds the 32-bit Windows product and its tests (build directory: $1, default build/win32).
 set -e
 cd "$(dirname "$0")/.."
-cmake -S . -B build/win32 -G Ninja -DCMAKE_BUILD_TYPE=Release \
+dir=${1:-build/win32}
+cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake >/dev/null
-cmake --build build/win32 -j "$(nproc)"
+cmake --build "$dir" -j "$(nproc)"
