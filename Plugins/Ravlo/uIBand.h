@@ -1,0 +1,12 @@
+#pragma once
+#include "uICommon.h"
+
+struct IBand : public IUnknown {
+  virtual HRESULT __stdcall GetId(int64_t* aResult) = 0;  // 3
+  ARP_RESERVED_SLOT(4);
+  virtual HRESULT __stdcall GetName(BSTR* aResult) = 0;  // 5
+  ARP_RESERVED_SLOT(6);
+  virtual HRESULT __stdcall GetWidth(uint32_t* aResult) = 0;  // 7
+  ARP_RESERVED_SLOT(8);
+  virtual HRESULT __stdcall GetMaxThickness(uint32_t* aResult) = 0;  // 9
+};

@@ -1,0 +1,20 @@
+#pragma once
+#include "uIBand.h"
+
+struct IBands : public IUnknown {
+  ARP_RESERVED_SLOT(3);
+  ARP_RESERVED_SLOT(4);
+  ARP_RESERVED_SLOT(5);
+  ARP_RESERVED_SLOT(6);
+  ARP_RESERVED_SLOT(7);
+  ARP_RESERVED_SLOT(8);
+  ARP_RESERVED_SLOT(9);
+  ARP_RESERVED_SLOT(10);
+  ARP_RESERVED_SLOT(11);
+  ARP_RESERVED_SLOT(12);
+  ARP_RESERVED_SLOT(13);
+  ARP_RESERVED_SLOT(14);
+  virtual HRESULT __stdcall GetCount(int32_t* aResult) = 0;               // 15
+  virtual HRESULT __stdcall GetItem(int32_t aIndex, IBand** aResult) = 0;  // 16
+  virtual HRESULT __stdcall FindById(int64_t aId, IBand** aResult) = 0;    // 17
+};

@@ -1,0 +1,5 @@
+#pragma once
+#include "uICommon.h"
+
+// Passed to LoadFile and never called.
+struct IDevices : public IUnknown {};
