@@ -1,0 +1,250 @@
+#include "HashedStrings.h"
+
+#include <random>
+
+namespace hashed_strings_detail {
+
+namespace {
+
+char16_t Fold(char16_t aChar) { return aChar >= u'A' && aChar <= u'Z' ? static_cast<char16_t>(aChar + 32) : aChar; }
+
+uint64_t Rotl(uint64_t aValue, int aBits) { return (aValue << aBits) | (aValue >> (64 - aBits)); }
+
+struct TSipKey {
+  uint64_t k0, k1;
+};
+
+const TSipKey& ProcessKey() {
+  static const TSipKey key = [] {
+    std::random_device device;
+    auto word = [&device] { return (static_cast<uint64_t>(device()) << 32) ^ device(); };
+    return TSipKey{word(), word()};
+  }();
+  return key;
+}
+
+// SipHash-1-3 over the key's code units (little-endian bytes).
+uint64_t SipHash(const TSipKey& aKey, const String& aText) {
+  uint64_t v0 = 0x736f6d6570736575ULL ^ aKey.k0, v1 = 0x646f72616e646f6dULL ^ aKey.k1;
+  uint64_t v2 = 0x6c7967656e657261ULL ^ aKey.k0, v3 = 0x7465646279746573ULL ^ aKey.k1;
+  auto round = [&] {
+    v0 += v1; v1 = Rotl(v1, 13); v1 ^= v0; v0 = Rotl(v0, 32);
+    v2 += v3; v3 = Rotl(v3, 16); v3 ^= v2;
+    v0 += v3; v3 = Rotl(v3, 21); v3 ^= v0;
+    v2 += v1; v1 = Rotl(v1, 17); v1 ^= v2; v2 = Rotl(v2, 32);
+  };
+  const size_t bytes = aText.size() * 2;
+  size_t i = 0;
+  for (; i + 4 <= aText.size(); i += 4) {
+    uint64_t m = uint64_t(aText[i]) | uint64_t(aText[i + 1]) << 16 | uint64_t(aText[i + 2]) << 32 | uint64_t(aText[i + 3]) << 48;
+    v3 ^= m;
+    round();
+    v0 ^= m;
+  }
+  uint64_t last = static_cast<uint64_t>(bytes & 0xFF) << 56;
+  for (int shift = 0; i < aText.size(); ++i, shift += 16) last |= uint64_t(aText[i]) << shift;
+  v3 ^= last;
+  round();
+  v0 ^= last;
+  v2 ^= 0xFF;
+  round();
+  round();
+  round();
+  return v0 ^ v1 ^ v2 ^ v3;
+}
+
+}  // namespace
+
+String KeyOf(const String& aText, bool aCaseSensitive) {
+  if (aCaseSensitive) return aText;
+  String key = aText;
+  for (char16_t& c : key) c = Fold(c);
+  return key;
+}
+
+bool SameKey(const String& aText, const String& aKey, bool aCaseSensitive) {
+  if (aText.size() != aKey.size()) return false;
+  if (aCaseSensitive) return aText == aKey;
+  for (size_t i = 0; i < aText.size(); ++i)
+    if (Fold(aText[i]) != aKey[i]) return false;
+  return true;
+}
+
+uint32_t HashKey(const String& aKey) { return static_cast<uint32_t>(SipHash(ProcessKey(), aKey)); }
+
+void RaiseIndexOutOfRange() { throw EListError(u"List index out of range."); }
+
+}  // namespace hashed_strings_detail
+
+using namespace hashed_strings_detail;
+
+void THashedStrings::SetCaseSensitive(bool aValue) {
+  fCore.SetCaseSensitive(aValue, u"THashedStrings: cannot set CaseSensitive to a non-empty list.");
+}
+
+THashItem* THashedStrings::Find(const String& aKey, uint32_t aHash) const {
+  bool caseSensitive = CaseSensitive();
+  return fCore.Lookup(aHash, [&](const THashItem& item) { return item.SameText(aKey, caseSensitive); });
+}
+
+int32_t THashedStrings::Add(const String& aText, bool& outNewEntry) {
+  fCore.EndDeleteForce();
+  String key = KeyOf(aText, CaseSensitive());
+  uint32_t hash = HashKey(key);
+  if (THashItem* found = Find(key, hash)) {
+    outNewEntry = false;
+    return found->fIndex;
+  }
+  THashItem& item = fCore.NewItem(hash);
+  item.fTextFast = aText;
+  outNewEntry = true;
+  return item.fIndex;
+}
+
+int32_t THashedStrings::Add(const String& aText) {
+  bool isNew;
+  return Add(aText, isNew);
+}
+
+int32_t THashedStrings::IndexOf(const String& aText) {
+  fCore.EndDeleteForce();
+  String key = KeyOf(aText, CaseSensitive());
+  THashItem* found = Find(key, HashKey(key));
+  return found ? found->fIndex : -1;
+}
+
+void THashedStrings::Delete(int32_t aIndex) { fCore.RemoveItem(aIndex); }
+
+bool THashedStrings::Delete(const String& aText) {
+  int32_t index = IndexOf(aText);
+  if (index < 0) return false;
+  Delete(index);
+  return true;
+}
+
+void THashedStrings::Clear(bool aFullClear) { fCore.Clear(aFullClear); }
+
+void THashedStrings::AssignTo(THashedStrings& aDest) const {
+  if (&aDest == this) return;
+  aDest.Clear(false);
+  aDest.fCore.Reserve(Count());
+  for (int32_t i = 0; i < Count(); ++i) aDest.Add(Get(i));
+}
+
+int32_t THashedStringDictionary::Add(const String& aKey, const String& aValue) {
+  bool isNew;
+  int32_t index = fKeys.Add(aKey, isNew);
+  if (isNew)
+    fValues.push_back(aValue);
+  else
+    fValues[static_cast<size_t>(index)] = aValue;
+  return index;
+}
+
+bool THashedStringDictionary::TryGetValue(const String& aKey, String& outValue) {
+  int32_t index = fKeys.IndexOf(aKey);
+  outValue = index >= 0 ? fValues[static_cast<size_t>(index)] : String();
+  return index >= 0;
+}
+
+String THashedStringDictionary::GetValueOfKey(const String& aKey) {
+  String value;
+  TryGetValue(aKey, value);
+  return value;
+}
+
+void THashedStringDictionary::Clear() {
+  if (Count() == 0) return;
+  fValues.clear();
+  fKeys.Clear(true);
+}
+
+const String& THashedStringDictionary::GetValue(int32_t aIndex) const {
+  if (aIndex < 0 || aIndex >= Count()) RaiseIndexOutOfRange();
+  return fValues[static_cast<size_t>(aIndex)];
+}
+
+void THashedStringDictionary::SetValue(int32_t aIndex, const String& aValue) {
+  if (aIndex < 0 || aIndex >= Count()) RaiseIndexOutOfRange();
+  fValues[static_cast<size_t>(aIndex)] = aValue;
+}
+
+void THashedStringDictionary::AssignTo(THashedStringDictionary& aDest) const {
+  if (&aDest == this) return;
+  fKeys.AssignTo(aDest.fKeys);
+  aDest.fValues = fValues;
+}
+
+TVirtualHashedStrings::TVirtualHashedStrings(TGetString aOnGetString, TSameString aOnSameString)
+    : fOnGetString(std::move(aOnGetString)), fOnSameString(std::move(aOnSameString)) {
+  if (!fOnSameString)
+    fOnSameString = [this](int32_t aStringIndex, const String& aKey, bool aCaseSensitive) {
+      return SameKey(StringAt(aStringIndex), aKey, aCaseSensitive);
+    };
+}
+
+void TVirtualHashedStrings::SetCaseSensitive(bool aValue) {
+  fCore.SetCaseSensitive(aValue, u"TVirtualHashedStrings: cannot set CaseSensitive to a non-empty list.");
+}
+
+String TVirtualHashedStrings::StringAt(int32_t aStringIndex) const {
+  String text;
+  fOnGetString(aStringIndex, text);
+  return text;
+}
+
+TVirtualHashItem* TVirtualHashedStrings::Find(const String& aKey, uint32_t aHash) const {
+  bool caseSensitive = CaseSensitive();
+  return fCore.Lookup(aHash, [&](const TVirtualHashItem& item) { return fOnSameString(item.fStringIndex, aKey, caseSensitive); });
+}
+
+int32_t TVirtualHashedStrings::HashedIndexOf(const String& aText) {
+  fCore.EndDeleteForce();
+  String key = KeyOf(aText, CaseSensitive());
+  TVirtualHashItem* found = Find(key, HashKey(key));
+  return found ? found->fIndex : -1;
+}
+
+int32_t TVirtualHashedStrings::StringIndexOf(const String& aText) {
+  int32_t index = HashedIndexOf(aText);
+  return index >= 0 ? Get(index) : -1;
+}
+
+int32_t TVirtualHashedStrings::Add(int32_t aStringIndex, bool& outNewEntry) {
+  fCore.EndDeleteForce();
+  String key = KeyOf(StringAt(aStringIndex), CaseSensitive());
+  uint32_t hash = HashKey(key);
+  if (TVirtualHashItem* found = Find(key, hash)) {
+    outNewEntry = false;
+    return found->fIndex;
+  }
+  TVirtualHashItem& item = fCore.NewItem(hash);
+  item.fStringIndex = aStringIndex;
+  outNewEntry = true;
+  return item.fIndex;
+}
+
+int32_t TVirtualHashedStrings::Add(int32_t aStringIndex) {
+  bool isNew;
+  return Add(aStringIndex, isNew);
+}
+
+void TVirtualHashedStrings::DeleteByHashIndex(int32_t aIndex, bool aDecStringIndex) {
+  int32_t removedStringIndex = fCore.RemoveItem(aIndex).fStringIndex;
+  if (!aDecStringIndex) return;
+  for (int32_t i = 0; i < Count(); ++i) {
+    TVirtualHashItem& item = fCore.ItemAt(i);
+    if (item.fStringIndex > removedStringIndex) --item.fStringIndex;
+  }
+}
+
+bool TVirtualHashedStrings::DeleteByString(const String& aText, bool aDecStringIndex) {
+  int32_t index = HashedIndexOf(aText);
+  if (index < 0) return false;
+  DeleteByHashIndex(index, aDecStringIndex);
+  return true;
+}
+
+bool TVirtualHashedStrings::DeleteByStringIndex(int32_t aStringIndex, bool aDecStringIndex) {
+  return DeleteByString(StringAt(aStringIndex), aDecStringIndex);
+}
