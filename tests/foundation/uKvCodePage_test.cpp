@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <set>
+
+#include "uKvApplicationInfo.h"
 
 TEST(KvLanguageCodes, LookupsTakeTheFirstMatchingRowAndCompareCodesExactly) {
   EXPECT_EQ(TKvCodePage::LangCodeToLCID(u"en"), 0x0409u);
@@ -106,4 +109,29 @@ TEST(TKvCodePage, InstanceConversionsUseItsCodePage) {
 TEST(TKvCodePage, UpperCase) {
   EXPECT_EQ(TKvCodePage::UpperCase(std::string("abc-Xyz")), "ABC-XYZ");
   EXPECT_EQ(TKvCodePage::UpperCase(String(u"abc-Xyz")), u"ABC-XYZ");
+}
+
+namespace {
+class TCollectingOutput : public TKvLogOutput {
+ public:
+  explicit TCollectingOutput(std::vector<String>& aMessages) : TKvLogOutput(false), fMessages(aMessages) {}
+  void Print(const String& aMessage, TKvLogLevel) override { fMessages.push_back(aMessage); }
+
+ private:
+  std::vector<String>& fMessages;
+};
+}  // namespace
+
+TEST(TKvCodePage, AFailedConversionToUtf16IsEmptyAndLoggedAsAnError) {
+  KvInitializeApplicationInfo();
+  std::vector<String> messages;
+  KvApplicationInfo->Log().AddOutput(std::make_unique<TCollectingOutput>(messages));
+  EXPECT_EQ(TKvCodePage::CodePageToUnicode(54321, "abc"), u"");  // no such code page
+  EXPECT_EQ(TKvCodePage::CodePageToUnicode(1252, "abc"), u"abc");
+  KvFinalizeApplicationInfo();
+  ASSERT_EQ(messages.size(), 1u);
+  const std::string message = StringToUtf8(messages[0]);
+  EXPECT_TRUE(std::regex_match(message,
+                               std::regex("TKvCodePage\\.CodePageToUnicode - Failed to convert with error 0x[0-9A-F]{8}")))
+      << message;
 }
