@@ -1,0 +1,286 @@
+#include "TextReadWrite.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "BufferedStreams.h"
+#include "rtl/FileStream.h"
+#include "WideSupp.h"
+#include "XmlReaderTexts.h"
+
+namespace {
+
+String NumberText(int64_t aValue) { return AsciiToString(std::to_string(aValue)); }
+
+String ExceptionMessage(const TTextParseError& aError) {
+  String message = aError.Reason() + u"\r\n\r\n" + sTextReaderReadingAt;
+  if (!aError.URL().empty()) message += u"\r\n" + FormatReason(sTextReaderURL, {aError.URL()});
+  message += u"\r\n" + FormatReason(sTextReaderPosition, {NumberText(aError.Line()), NumberText(aError.LinePos()),
+                                                         NumberText(aError.SrcTextPos()), aError.SrcText()});
+  return message;
+}
+
+struct TByteOrderMark {
+  uint8_t Bytes[3];
+  size_t Length;
+  const TEncoding& (*Encoding)();
+};
+
+const TByteOrderMark cByteOrderMarks[] = {
+    {{0xEF, 0xBB, 0xBF}, 3, &TEncoding::UTF8},
+    {{0xFF, 0xFE, 0}, 2, &TEncoding::Unicode},
+    {{0xFE, 0xFF, 0}, 2, &TEncoding::BigEndianUnicode},
+};
+
+}  // namespace
+
+String FormatReason(std::u16string_view aFormat, std::initializer_list<std::u16string_view> aArgs) {
+  String result;
+  auto arg = aArgs.begin();
+  for (size_t i = 0; i < aFormat.size(); ++i) {
+    if (aFormat[i] == u'%' && i + 1 < aFormat.size() && (aFormat[i + 1] == u's' || aFormat[i + 1] == u'd') &&
+        arg != aArgs.end()) {
+      result += *arg++;
+      ++i;
+    } else {
+      result += aFormat[i];
+    }
+  }
+  return result;
+}
+
+ETextReaderException::ETextReaderException(const TTextParseError& aError)
+    : Exception(ExceptionMessage(aError)),
+      fURL(aError.URL()),
+      fReason(aError.Reason()),
+      fFilePos(aError.FilePos()),
+      fLinePos(aError.LinePos()),
+      fLine(aError.Line()),
+      fSrcText(aError.SrcText()),
+      fSrcTextPos(aError.SrcTextPos()) {}
+
+TTextReader::TTextReader(int32_t aBufferSize) : fBufferSize(std::max<int32_t>(aBufferSize, 1)) {}
+
+TTextReader::TTextReader(TStream& aStream, const TEncoding* aDefaultEncoding, int32_t aBufferSize)
+    : TTextReader(aBufferSize) {
+  InitStream(aStream, aDefaultEncoding);
+}
+
+TTextReader::~TTextReader() = default;
+
+void TTextReader::InitStream(TStream& aStream, const TEncoding* aDefaultEncoding) {
+  bool direct = dynamic_cast<TMemoryStream*>(&aStream) || dynamic_cast<TVirtualMemoryStream*>(&aStream) ||
+                dynamic_cast<TFileStream*>(&aStream);
+  if (direct) {
+    Initialize(&aStream, nullptr, aDefaultEncoding);
+  } else {
+    auto buffered = std::make_unique<TBufferedReadStream>(&aStream, false, fBufferSize);
+    TStream* stream = buffered.get();
+    Initialize(stream, std::move(buffered), aDefaultEncoding);
+  }
+}
+
+void TTextReader::InitFile(const String& aFileName, const TEncoding* aDefaultEncoding) {
+  auto file = std::make_unique<TFileStream>(aFileName, fmOpenRead | fmShareDenyNone);
+  TStream* stream = file.get();
+  Initialize(stream, std::move(file), aDefaultEncoding);
+  fURL = aFileName;
+}
+
+void TTextReader::InitBuffer(const std::vector<uint8_t>& aBuffer, const TEncoding* aDefaultEncoding) {
+  InitBuffer(aBuffer.data(), static_cast<int32_t>(aBuffer.size()), aDefaultEncoding);
+}
+
+void TTextReader::InitBuffer(const void* aBuffer, int32_t aBufferLength, const TEncoding* aDefaultEncoding) {
+  auto copy = std::make_unique<TMemoryStream>();
+  copy->WriteBuffer(aBuffer, std::max<int32_t>(aBufferLength, 0));
+  copy->SetPosition(0);
+  TStream* stream = copy.get();
+  Initialize(stream, std::move(copy), aDefaultEncoding);
+}
+
+void TTextReader::InitString(const String& aString) {
+  InitBuffer(aString.data(), static_cast<int32_t>(aString.size() * 2), &TEncoding::Unicode());
+  SetEncoding(TEncoding::Unicode());
+}
+
+void TTextReader::InitString_UTF8(const std::string& aString) {
+  InitBuffer(aString.data(), static_cast<int32_t>(aString.size()), &TEncoding::UTF8());
+  SetEncoding(TEncoding::UTF8());
+}
+
+void TTextReader::Initialize(TStream* aStream, std::unique_ptr<TStream> aOwnedStream, const TEncoding* aDefaultEncoding) {
+  ReleaseDocument();
+  fEOF = false;
+  fStream = aStream;
+  fOwnedStream = std::move(aOwnedStream);
+  fBufferedStream = dynamic_cast<TBufferedReadStream*>(aStream);
+  fStreamPosition = fStream->Position();
+  fStreamStartPosition = fStreamPosition;
+  fStreamSize = fStream->Size();
+  fParseError.reset();
+
+  BlockFlushTempBuffer();
+  const TEncoding* encoding = aDefaultEncoding ? aDefaultEncoding : &TEncoding::ANSI();
+  size_t markLength = 0;
+  if (fStreamSize - fStreamPosition >= 2) {
+    uint8_t head[4] = {};
+    auto count = static_cast<int32_t>(std::min<int64_t>(4, fStreamSize - fStreamPosition));
+    fStream->ReadBuffer(head, count);
+    for (const auto& mark : cByteOrderMarks) {
+      if (static_cast<size_t>(count) >= mark.Length && std::memcmp(head, mark.Bytes, mark.Length) == 0) {
+        encoding = &mark.Encoding();
+        markLength = mark.Length;
+        break;
+      }
+    }
+    fStream->Seek(fStreamPosition + static_cast<int64_t>(markLength), soBeginning);
+  }
+  fBOMFound = markLength > 0;
+  fStreamStartPosition += static_cast<int64_t>(markLength);
+  fStreamPosition = fStreamStartPosition;
+  ChangeEncoding(encoding, nullptr);
+  UnblockFlushTempBuffer();
+
+  fTempString.clear();
+  fTempStringPosition = 0;
+  fBytes.clear();
+  fReadFromUndo = false;
+  fPreviousChar = 0;
+  fFilePosition = 0;
+  fLinePosition = 0;
+  fLine = 1;
+  fURL.clear();
+}
+
+void TTextReader::ChangeEncoding(const TEncoding* aEncoding, TEncodingPtr aOwned) {
+  fEncoding = aEncoding;
+  fOwnedEncoding = std::move(aOwned);  // frees an encoding held before
+}
+
+void TTextReader::SetEncoding(const TEncoding& aEncoding) {
+  if (&aEncoding == fEncoding) return;
+  ChangeEncoding(&aEncoding, nullptr);
+  if (fStream) {
+    fStream->Seek(fStreamStartPosition, soBeginning);
+    fStreamPosition = fStreamStartPosition;
+  }
+  fTempString.clear();
+  fTempStringPosition = 0;
+  fBytes.clear();
+  fReadFromUndo = false;
+}
+
+void TTextReader::SetEncoding(TEncodingPtr aEncoding) {
+  if (!aEncoding || aEncoding.get() == fEncoding) return;
+  const TEncoding* encoding = aEncoding.get();
+  SetEncoding(*encoding);
+  fOwnedEncoding = std::move(aEncoding);
+}
+
+void TTextReader::BlockFlushTempBuffer() {
+  if (fBufferedStream) fBufferedStream->BlockFlushTempBuffer();
+}
+
+void TTextReader::UnblockFlushTempBuffer() {
+  if (fBufferedStream) fBufferedStream->UnblockFlushTempBuffer();
+}
+
+void TTextReader::ReleaseDocument() {
+  fStream = nullptr;
+  fBufferedStream = nullptr;
+  fOwnedStream.reset();
+}
+
+bool TTextReader::DecodeNextBlock() {
+  fTempString.clear();
+  fTempStringPosition = 0;
+  while (fStream) {
+    int64_t left = fStreamSize - fStreamPosition;
+    if (left <= 0) {
+      if (fBytes.empty()) return false;
+      fEncoding->Decode(fBytes.data(), fBytes.size(), fTempString, true);  // a cut sequence at the very end
+      fBytes.clear();
+      return !fTempString.empty();
+    }
+    size_t carried = fBytes.size();
+    auto count = static_cast<int32_t>(std::min<int64_t>(fBufferSize, left));
+    fBytes.resize(carried + static_cast<size_t>(count));
+    fStream->ReadBuffer(fBytes.data() + carried, count);
+    fStreamPosition += count;
+    bool last = fStreamPosition >= fStreamSize;
+    size_t used = fEncoding->Decode(fBytes.data(), fBytes.size(), fTempString, last);
+    fBytes.erase(fBytes.begin(), fBytes.begin() + static_cast<std::ptrdiff_t>(used));
+    if (!fTempString.empty()) return true;
+  }
+  return false;
+}
+
+bool TTextReader::ReadNextCharSlow(char16_t& outChar) {
+  if (fReadFromUndo) {
+    fReadFromUndo = false;
+    outChar = fTempString[fTempStringPosition++];
+    ++fLinePosition;
+    ++fFilePosition;
+    return true;
+  }
+  if (fEOF || !DecodeNextBlock()) {
+    fEOF = true;
+    outChar = 0;
+    ReleaseDocument();
+    return false;
+  }
+  outChar = fTempString[fTempStringPosition++];
+  Count(outChar);
+  return true;
+}
+
+void TTextReader::RaiseDoubleUndo() { throw ETextReader(String(sTextReaderDoubleUndo)); }
+
+std::u16string_view TTextReader::PeekNextBlock() {
+  if (fEOF || !DecodeNextBlock()) return {};
+  return fTempString;
+}
+
+String TTextReader::ReadString(int32_t aMaxChars, bool aBreakAtNewLine, bool aMoveCaretAfterNewLine) {
+  String result;
+  if (aMaxChars <= 0) return result;
+  result.reserve(static_cast<size_t>(std::min(aMaxChars, 8192)));
+  char16_t c;
+  while (result.size() < static_cast<size_t>(aMaxChars) && ReadNextChar(c)) {
+    if (aBreakAtNewLine && (c == u'\r' || c == u'\n')) {
+      if (!aMoveCaretAfterNewLine) {
+        UndoRead();
+      } else if (c == u'\r' && ReadNextChar(c) && c != u'\n') {
+        UndoRead();
+      }
+      break;
+    }
+    result.push_back(c);
+  }
+  return result;
+}
+
+String TTextReader::ReadPreviousString(int32_t aMaxChars, bool aBreakAtNewLine) {
+  size_t count = std::min<size_t>(static_cast<size_t>(std::max(aMaxChars, 0)), fTempStringPosition);
+  String result = fTempString.substr(fTempStringPosition - count, count);
+  if (aBreakAtNewLine) {
+    size_t lineBreak = result.find_last_of(u"\r\n");
+    if (lineBreak != String::npos) result.erase(0, lineBreak + 1);
+  }
+  return result;
+}
+
+void TTextReader::RaiseError(std::shared_ptr<TTextParseError> aError, std::u16string_view aReason) {
+  aError->fURL = fURL;
+  aError->fReason = String(aReason);
+  aError->fLine = fLine;
+  aError->fLinePos = fLinePosition;
+  aError->fFilePos = fFilePosition;
+  aError->fSrcText = ReadPreviousString(30, true);
+  aError->fSrcTextPos = static_cast<int32_t>(aError->fSrcText.size());
+  aError->fSrcText += ReadString(10, true, false);
+  fParseError = aError;
+  // ehRaiseAndEat raises and catches at once: only the recorded error remains.
+  if (fErrorHandling == ehRaise) aError->GetExceptionClass().Raise(*aError);
+}
