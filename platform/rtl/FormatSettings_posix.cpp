@@ -1,0 +1,3 @@
+#include "FormatSettings.h"
+
+TSystemDateTimeFormats SystemDateTimeFormats() { return {u"dd.mm.yyyy", u"hh:nn:ss", u"hh:nn"}; }

@@ -1,0 +1,22 @@
+#include "rtl/FormatSettings.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+bool Has(const String& aText, char16_t aChar) { return aText.find(aChar) != String::npos; }
+
+TEST(FormatSettings, FormatsUseTheRunTimeLibraryCodes) {
+  const TSystemDateTimeFormats formats = SystemDateTimeFormats();
+  for (char16_t c : {u'd', u'm', u'y'}) EXPECT_TRUE(Has(formats.ShortDateFormat, c)) << char(c);
+  for (const String* time : {&formats.LongTimeFormat, &formats.ShortTimeFormat}) {
+    EXPECT_TRUE(Has(*time, u'h'));
+    EXPECT_TRUE(Has(*time, u'n'));  // minutes, told apart from months
+    EXPECT_FALSE(Has(*time, u'H'));
+    EXPECT_FALSE(Has(*time, u't'));  // the am/pm marker is "ampm"
+  }
+  EXPECT_TRUE(Has(formats.LongTimeFormat, u's'));
+  EXPECT_FALSE(Has(formats.ShortDateFormat, u'M'));
+}
+
+}  // namespace
