@@ -1,9 +1,10 @@
 #pragma once
 // The plug-in's plotter description: it drives no machine, so it hands the host a
-// description with fixed defaults. Also copies descriptions.
+// description with fixed defaults. Also copies descriptions and keeps them in a stream.
 #include <atomic>
 
 #include "rtl/InterfacePtr.h"
+#include "rtl/Stream.h"
 #include "uIArPlotterInfo.h"
 
 // The properties in their order: name, type, default.
@@ -44,6 +45,13 @@ class TArPlotterInfo : public IArPlotterInfo {
 
   // A new description with every property of aOther; raises when one cannot be read.
   static TInterfacePtr<IArPlotterInfo> Copy(IArPlotterInfo* aOther);
+
+  // Writes aPlotterInfo as the 79-byte record (everything but CanCutAnyShapes).
+  static void SaveToStream(TStream& aStream, IArPlotterInfo* aPlotterInfo);
+  // Reads the record in the form that aFileVersion wrote and hands every value to
+  // aPlotterInfo's setter; values the older forms lack keep what aPlotterInfo held.
+  // A short stream raises EKvStreamHelper, a failing setter ESafecallException.
+  static void LoadFromStream(int32_t aFileVersion, TStream& aStream, IArPlotterInfo* aPlotterInfo);
 
   // IUnknown
   HRESULT __stdcall QueryInterface(REFIID aIid, void** aObject) override;

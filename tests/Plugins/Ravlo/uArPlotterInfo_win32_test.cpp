@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "rtl/SafeCall.h"
+#include "uKvStreamHelper.h"
 
 namespace {
 
@@ -130,4 +131,145 @@ TEST(TArPlotterInfo, AnswersForItsInterfaceAndIUnknownOnly) {
   void* other = reinterpret_cast<void*>(1);
   EXPECT_EQ(info->QueryInterface(IID_IDispatch, &other), E_NOINTERFACE);
   EXPECT_EQ(other, nullptr);
+}
+
+namespace {
+
+// Where each stored property lies in the 79-byte record: offset, width, property number.
+struct TRecordField {
+  int Offset, Size, Property;
+};
+const TRecordField kRecord[] = {
+    {0, 4, 0},   {4, 1, 1},   {5, 4, 2},   {9, 4, 3},   {13, 4, 4},  {17, 4, 5},  {21, 1, 6},  {22, 1, 7},
+    {23, 1, 9},  {24, 4, 10}, {28, 1, 11}, {29, 4, 12}, {33, 1, 13}, {34, 1, 14}, {35, 4, 15}, {39, 4, 16},
+    {43, 4, 17}, {47, 4, 18}, {51, 4, 19}, {55, 4, 20}, {59, 4, 21}, {63, 4, 22}, {67, 4, 23}, {71, 4, 24},
+    {75, 4, 25}};
+constexpr int kCanCutAnyShapes = 8;
+
+uint32_t Field(const std::vector<uint8_t>& aBytes, const TRecordField& aField) {
+  uint32_t value = 0;
+  for (int i = 0; i < aField.Size; ++i) value |= uint32_t(aBytes[aField.Offset + i]) << (8 * i);
+  return value;
+}
+
+// A description with a distinct value in every property; Booleans get 1 (they are stored as one).
+TInterfacePtr<IArPlotterInfo> Distinctive() {
+  TInterfacePtr<IArPlotterInfo> info(new TArPlotterInfo);
+  for (int k = 0; k < kProperties; ++k) RawSet(info.Get(), k, Distinct(k));
+  for (int k : {6, 7, 8, 11, 13, 14}) RawSet(info.Get(), k, 1);
+  return info;
+}
+
+std::vector<uint8_t> Saved(IArPlotterInfo* aInfo) {
+  TMemoryStream stream;
+  TArPlotterInfo::SaveToStream(stream, aInfo);
+  return stream.Bytes();
+}
+
+}  // namespace
+
+TEST(TArPlotterInfo, SaveToStreamWritesTheSeventyNineByteRecordWithoutCanCutAnyShapes) {
+  TInterfacePtr<IArPlotterInfo> info = Distinctive();
+  std::vector<uint8_t> bytes = Saved(info.Get());
+  ASSERT_EQ(bytes.size(), 79u);
+  std::vector<uint32_t> values = Values(info.Get());
+  for (const auto& field : kRecord) {
+    uint32_t expected = values[field.Property] & (field.Size == 1 ? 0xFFu : 0xFFFFFFFFu);
+    EXPECT_EQ(Field(bytes, field), expected) << "offset " << field.Offset;
+  }
+}
+
+TEST(TArPlotterInfo, LoadFromStreamOfTheCurrentFormReadsBackEverythingButCanCutAnyShapes) {
+  TInterfacePtr<IArPlotterInfo> source = Distinctive();
+  RawSet(source.Get(), kCanCutAnyShapes, 0);
+  for (int32_t version : {58, 70}) {
+    TMemoryStream stream;
+    TArPlotterInfo::SaveToStream(stream, source.Get());
+    stream.SetPosition(0);
+    TInterfacePtr<IArPlotterInfo> target(new TArPlotterInfo);
+    TArPlotterInfo::LoadFromStream(version, stream, target.Get());
+    EXPECT_EQ(stream.Position(), 79);
+    std::vector<uint32_t> expected = Values(source.Get());
+    expected[kCanCutAnyShapes] = 1;  // the target's own default stays
+    EXPECT_EQ(Values(target.Get()), expected) << "version " << version;
+  }
+}
+
+TEST(TArPlotterInfo, EachOlderFormReadsExactlyItsOwnLengthAndRaisesWhenTheStreamEndsEarly) {
+  const struct {
+    int32_t Version;
+    int Length;
+  } forms[] = {{6, 58}, {7, 66}, {23, 66}, {24, 74}, {41, 74}, {42, 75}, {44, 75},
+               {45, 71}, {47, 71}, {48, 75}, {57, 75}, {58, 79}};
+  for (const auto& form : forms) {
+    TMemoryStream stream;
+    stream.Bytes().assign(form.Length, 0);
+    TInterfacePtr<IArPlotterInfo> target(new TArPlotterInfo);
+    TArPlotterInfo::LoadFromStream(form.Version, stream, target.Get());
+    EXPECT_EQ(stream.Position(), form.Length) << "version " << form.Version;
+
+    TMemoryStream shorter;
+    shorter.Bytes().assign(form.Length - 1, 0);
+    EXPECT_THROW(TArPlotterInfo::LoadFromStream(form.Version, shorter, target.Get()), EKvStreamHelper)
+        << "version " << form.Version;
+  }
+}
+
+TEST(TArPlotterInfo, VersionSixReadsSixteenValuesAndClearsRotationAndMirror) {
+  TMemoryStream stream;
+  TKvStreamHelper writer(stream);
+  writer.WriteInteger(ptCNC);
+  writer.WriteInteger(adWest);
+  writer.WriteInteger(adNorth);
+  writer.WriteInteger(2000);
+  writer.WriteInteger(1000);
+  writer.WriteBoolean(true);   // CanCrossCuts
+  writer.WriteBoolean(false);  // TwoDimensionMoves
+  writer.WriteInteger(mdAlongY);
+  for (int32_t value : {11, 12, 13, 14}) writer.WriteInteger(value);  // margins
+  writer.WriteInteger(mdAny);
+  for (int32_t value : {21, 22, 23}) writer.WriteInteger(value);
+  ASSERT_EQ(stream.Size(), 58);
+  stream.SetPosition(0);
+
+  TInterfacePtr<IArPlotterInfo> target(new TArPlotterInfo);
+  RawSet(target.Get(), 24, 90);  // DefaultRotation
+  RawSet(target.Get(), 25, 3);   // DefaultMirror
+  TArPlotterInfo::LoadFromStream(6, stream, target.Get());
+
+  std::vector<uint32_t> expected = Values(TInterfacePtr<IArPlotterInfo>(new TArPlotterInfo).Get());
+  const std::pair<int, uint32_t> read[] = {{0, ptCNC}, {2, adWest}, {3, adNorth}, {4, 2000}, {5, 1000}, {6, 1},
+                                           {14, 0}, {15, mdAlongY}, {16, 11}, {17, 12}, {18, 13}, {19, 14},
+                                           {20, mdAny}, {21, 21}, {22, 22}, {23, 23}, {24, 0}, {25, 0}};
+  for (auto [property, value] : read) expected[property] = value;
+  EXPECT_EQ(Values(target.Get()), expected);
+}
+
+TEST(TArPlotterInfo, BeforeVersion45AStoredBooleanGivesTheStripCuttingDirection) {
+  for (bool byLength : {false, true}) {
+    TMemoryStream stream;
+    stream.Bytes().assign(75, 0);
+    stream.Bytes()[23] = byLength ? 1 : 0;  // after type, kinds, axes, sizes, cross cuts and full cuts
+    TInterfacePtr<IArPlotterInfo> target(new TArPlotterInfo);
+    TArPlotterInfo::LoadFromStream(44, stream, target.Get());
+    TStripCutting strips = scNone;
+    ASSERT_EQ(target->GetStripCuts(&strips), S_OK);
+    EXPECT_EQ(strips, byLength ? scByLength : scByWidth);
+  }
+}
+
+TEST(TArPlotterInfo, AFailingSetterStopsTheLoadWithItsHResult) {
+  class TRefusingPlotterInfo : public TArPlotterInfo {
+   public:
+    HRESULT __stdcall SetSizeX(uint32_t) override { return E_ACCESSDENIED; }
+  };
+  TMemoryStream stream;
+  stream.Bytes().assign(79, 0);
+  TInterfacePtr<IArPlotterInfo> target(new TRefusingPlotterInfo);
+  try {
+    TArPlotterInfo::LoadFromStream(58, stream, target.Get());
+    ADD_FAILURE() << "no exception";
+  } catch (const ESafecallException& e) {
+    EXPECT_EQ(e.Result(), E_ACCESSDENIED);
+  }
 }
