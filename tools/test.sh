@@ -26,12 +26,20 @@ xvfb-run -a ctest --test-dir build/win32 --output-on-failure -j 4
 if ls tests/fuzz/fuzz_*.cpp >/dev/null 2>&1; then
   echo "== fuzz (short fixed runs)"
   CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRAVLO_FUZZ=ON >/dev/null
-  cmake --build build/fuzz -j "$jobs"
-  for f in build/fuzz/tests/fuzz/fuzz_*; do
+  targets=$(for f in tests/fuzz/fuzz_*.cpp; do basename "$f" .cpp; done)
+  cmake --build build/fuzz -j "$jobs" --target $targets
+  for t in $targets; do
+    f=build/fuzz/tests/fuzz/$t
     name=$(basename "$f" | sed 's/^fuzz_//')
     mkdir -p "build/fuzz/corpus-$name"
-    "$f" -max_total_time="${RAVLO_FUZZ_SECONDS:-30}" -rss_limit_mb=2048 -timeout=10 \
-      "build/fuzz/corpus-$name" "tests/fuzz/corpus/$name" 2>&1 | tail -3
+    log=build/fuzz/$t.log
+    if ! "$f" -max_total_time="${RAVLO_FUZZ_SECONDS:-30}" -rss_limit_mb=2048 -timeout=10 \
+        "build/fuzz/corpus-$name" "tests/fuzz/corpus/$name" >"$log" 2>&1; then
+      tail -40 "$log"
+      echo "fuzz target $t failed"
+      exit 1
+    fi
+    tail -2 "$log"
   done
 fi
 echo "== all tests passed"
