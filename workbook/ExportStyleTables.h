@@ -36,5 +36,5 @@ class TExportStyleTables {
  private:
   TExportFontList fFonts;
   TExportCellBordersList fBorders;
-  const TExportCellBorders fNoBorders;
+  const TExportCellBorders fNoBorders{};
 };
