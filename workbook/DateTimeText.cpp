@@ -7,6 +7,7 @@
 #include "InvariantText.h"
 #include "rtl/CharCase.h"
 #include "rtl/FormatSettings.h"
+#include "rtl/StringReplace.h"
 
 namespace {
 
@@ -19,19 +20,6 @@ String Padded(const char* aFormat, int a, int b, int c) {
 int32_t Field(std::u16string_view aText, size_t aFirst, size_t aLength) {
   if (aFirst >= aText.size()) return 0;
   return InvariantStrToInt(aText.substr(aFirst, aLength), 0);
-}
-
-String ReplaceAllIgnoreCase(const String& aText, std::u16string_view aFrom, std::u16string_view aTo) {
-  String lower = LowerCase(aText);
-  String from = LowerCase(aFrom);
-  String result;
-  size_t pos = 0;
-  for (size_t at; (at = lower.find(from, pos)) != String::npos; pos = at + from.size()) {
-    result.append(aText, pos, at - pos);
-    result.append(aTo);
-  }
-  result.append(aText, pos, String::npos);
-  return result;
 }
 
 }  // namespace
