@@ -1,0 +1,5 @@
+#include "ExportCells.h"
+
+#include "ExportRow.h"
+
+TExportCells::TExportCells(TExportRow* aExportRow) : TOwnedList(aExportRow), fExportRow(aExportRow) {}

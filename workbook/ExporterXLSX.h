@@ -1,0 +1,12 @@
+#pragma once
+// The XLSX reader's identity and limits ("Excel 2007": xlsx, xlsm, xltx, xltm).
+#include "ExportLimits.h"
+#include "ExportReader.h"
+
+class TCustomExporterXLSX : public TCustomExporter {
+ public:
+  RAVLO_CLASS_INFO()
+  TCustomExporterXLSX();
+  int32_t MaxColCount() const override { return ExportMaxColCount; }
+  int32_t MaxRowCount() const override { return ExportMaxRowCount; }
+};
