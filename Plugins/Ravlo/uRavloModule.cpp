@@ -1,5 +1,6 @@
 #include "uRavloModule.h"
 
+#include "ExportWorkbook.h"
 #include "uKvApplicationInfo.h"
 
 namespace {
@@ -12,10 +13,15 @@ void RavloModuleStartup() {
   // In dependency order; the shut-down frees in reverse.
   KvInitializeApplicationInfo();  // system information, then the application object and its logger
   // The scale factor (1) and the list of live auto-scaling forms need no start-up.
+  // Last: new date and time cells show the user's formats; no workbook can be made before.
+  ExportDateFormat = u"%sysdate%";
+  ExportTimeFormat = u"%systime%";
 }
 
 void RavloModuleShutdown() {
   if (!gStarted) return;
   gStarted = false;
+  ExportTimeFormat.clear();
+  ExportDateFormat.clear();
   KvFinalizeApplicationInfo();
 }

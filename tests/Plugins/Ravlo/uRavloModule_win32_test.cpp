@@ -1,0 +1,21 @@
+#include "uRavloModule.h"
+
+#include <gtest/gtest.h>
+
+#include "ExportExceptions.h"
+#include "ExportWorkbook.h"
+#include "uKvApplicationInfo.h"
+
+TEST(RavloModule, StartUpSetsTheDateAndTimeFormatsSoThatWorkbooksCanBeMade) {
+  RavloModuleStartup();
+  EXPECT_EQ(ExportDateFormat, u"%sysdate%");
+  EXPECT_EQ(ExportTimeFormat, u"%systime%");
+  EXPECT_NE(KvApplicationInfo, nullptr);
+  EXPECT_NO_THROW(TExportWorkbook());
+
+  RavloModuleShutdown();
+  EXPECT_TRUE(ExportDateFormat.empty());
+  EXPECT_TRUE(ExportTimeFormat.empty());
+  EXPECT_EQ(KvApplicationInfo, nullptr);
+  EXPECT_THROW(TExportWorkbook(), EExportException);
+}
