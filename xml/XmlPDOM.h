@@ -285,7 +285,10 @@ class TXMLDocument {
 
   PXMLNode NewNode(TXMLNodeType aType, int32_t aNameId, int32_t aValueId);
   PXMLNode NewNode(TXMLNodeType aType, const String& aName, const String& aValue);
-  int32_t AddString(const String& aString) { return fDictionary.Add(aString); }
+  int32_t AddString(const String& aString) {
+    // The document node's name is the empty string: its id needs no hashing.
+    return aString.empty() && fBlankDocumentNode ? fBlankDocumentNode->fNodeNameId : fDictionary.Add(aString);
+  }
   void FreeNode(PXMLNode aNode);
   void ClearData(bool aFullClear);
   TXMLChildNodeList& CachedList(PXMLNode aNode, TXMLChildType aType);

@@ -10,12 +10,24 @@ namespace {
 
 std::string Utf8(const String& aText) { return StringToUtf8(aText); }
 
+std::string Numbered(const char* aPrefix, int aNumber) {
+  std::string text(aPrefix);
+  text += std::to_string(aNumber);
+  return text;
+}
+
 // The children of a node as "name" for elements and "'text'" for text nodes.
 std::string Children(PXMLNode aNode) {
   std::string result;
   for (PXMLNode child = aNode->FirstChild(); child; child = child->NextSibling()) {
     if (!result.empty()) result += ",";
-    result += child->NodeType() == ntText ? "'" + Utf8(child->NodeValue()) + "'" : Utf8(child->NodeName());
+    if (child->NodeType() == ntText) {
+      result += '\'';
+      result += Utf8(child->NodeValue());
+      result += '\'';
+    } else {
+      result += Utf8(child->NodeName());
+    }
   }
   return result;
 }
@@ -146,7 +158,7 @@ TEST(XmlPDOM, NodeIdsPagesAndReuse) {
   EXPECT_EQ(document.GetNodeId(document.Node()), 0u);
   PXMLNode root = document.DocumentElement();
   std::vector<PXMLNode> nodes;
-  for (int i = 0; i < 3000; ++i) nodes.push_back(root->AddChild(u"n" + AsciiToString(std::to_string(i))));
+  for (int i = 0; i < 3000; ++i) nodes.push_back(root->AddChild(AsciiToString(Numbered("n", i))));
   EXPECT_EQ(root->NodeName(), u"r");  // pages never move
   EXPECT_EQ(nodes[5]->NodeName(), u"n5");
   for (PXMLNode node : {document.Node(), root, nodes[1500], nodes.back()}) EXPECT_EQ(document.GetNodeById(document.GetNodeId(node)), node);
@@ -224,7 +236,7 @@ TEST(XmlPDOM, ManyAttributesAreFoundThroughTheIndex) {
   ASSERT_TRUE(document.LoadFromXML_UTF8(xml));
   PXMLNode a = document.DocumentElement();
   EXPECT_EQ(a->GetAttribute(u"k299"), u"v299");  // this scan makes the index
-  for (int i : {0, 150, 299}) EXPECT_EQ(Utf8(a->GetAttribute(AsciiToString("k" + std::to_string(i)))), "v" + std::to_string(i));
+  for (int i : {0, 150, 299}) EXPECT_EQ(Utf8(a->GetAttribute(AsciiToString(Numbered("k", i)))), Numbered("v", i));
   a->AddAttribute(u"late", u"yes");
   EXPECT_EQ(a->GetAttribute(u"late"), u"yes");
   a->AddAttribute(u"k5", u"changed");
@@ -240,11 +252,11 @@ TEST(XmlPDOM, ChildListsCountAndWalkOneStepEach) {
   PXMLNode none = nullptr;
   EXPECT_FALSE(r->GetNextChild(none));
   EXPECT_EQ(none, nullptr);
-  for (int i = 0; i < 10; ++i) r->AddChild(AsciiToString("c" + std::to_string(i)));
+  for (int i = 0; i < 10; ++i) r->AddChild(AsciiToString(Numbered("c", i)));
   TXMLChildNodeList& list = r->ChildNodes();
   EXPECT_EQ(list.Count(), 10);
-  for (int i = 0; i < 10; ++i) EXPECT_EQ(Utf8(list.Get(i)->NodeName()), "c" + std::to_string(i));
-  for (int i = 9; i >= 0; --i) EXPECT_EQ(Utf8(list.Get(i)->NodeName()), "c" + std::to_string(i));
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(Utf8(list.Get(i)->NodeName()), Numbered("c", i));
+  for (int i = 9; i >= 0; --i) EXPECT_EQ(Utf8(list.Get(i)->NodeName()), Numbered("c", i));
   EXPECT_EQ(list.Get(9)->NodeName(), u"c9");
   try {
     list.Get(10);

@@ -25,8 +25,10 @@ double BestSeconds(int aRuns, F aWork) {
 }  // namespace
 
 int main() {
-  std::string xml = GenerateWorksheet(1, 12);
-  int rows = static_cast<int>(50.0 * 1024 * 1024 / static_cast<double>(GenerateWorksheet(1000, 12).size() - xml.size()) * 1000);
+  const double target = 50.0 * 1024 * 1024;
+  int rows = 100000;
+  std::string xml = GenerateWorksheet(rows, 12);
+  rows = static_cast<int>(rows * target / static_cast<double>(xml.size()));
   xml = GenerateWorksheet(rows, 12);
   double megabytes = static_cast<double>(xml.size()) / (1024 * 1024);
 
