@@ -209,11 +209,32 @@ bool TTextReader::DecodeNextBlock() {
     fStream->ReadBuffer(fBytes.data() + carried, count);
     fStreamPosition += count;
     bool last = fStreamPosition >= fStreamSize;
-    size_t used = fEncoding->Decode(fBytes.data(), fBytes.size(), fTempString, last);
+    size_t used = fEncoding->CodePage() == 65001 ? DecodeUtf8(fBytes.data(), fBytes.size(), last)
+                                                 : fEncoding->Decode(fBytes.data(), fBytes.size(), fTempString, last);
     fBytes.erase(fBytes.begin(), fBytes.begin() + static_cast<std::ptrdiff_t>(used));
     if (!fTempString.empty()) return true;
   }
   return false;
+}
+
+size_t TTextReader::DecodeUtf8(const uint8_t* aBytes, size_t aCount, bool aLast) {
+  // Runs of 7-bit bytes are widened here; the bytes between them (which no multi-byte
+  // sequence ever spans) go to the encoding, and only the last run can be cut off.
+  size_t at = 0;
+  while (at < aCount) {
+    size_t end = at;
+    while (end < aCount && aBytes[end] < 0x80) ++end;
+    size_t old = fTempString.size();
+    fTempString.resize(old + (end - at));
+    std::copy(aBytes + at, aBytes + end, fTempString.begin() + static_cast<std::ptrdiff_t>(old));
+    at = end;
+    while (end < aCount && aBytes[end] >= 0x80) ++end;
+    if (end == at) break;
+    size_t used = fEncoding->Decode(aBytes + at, end - at, fTempString, aLast || end < aCount);
+    at += used;
+    if (at < end) break;  // a sequence cut off by the block's end
+  }
+  return at;
 }
 
 bool TTextReader::ReadNextCharSlow(char16_t& outChar) {

@@ -192,6 +192,7 @@ class TTextReader {
   std::u16string_view PeekNextBlock();
   [[noreturn]] static void RaiseDoubleUndo();
   bool DecodeNextBlock();
+  size_t DecodeUtf8(const uint8_t* aBytes, size_t aCount, bool aLast);
   void Initialize(TStream* aStream, std::unique_ptr<TStream> aOwnedStream, const TEncoding* aDefaultEncoding);
   void ChangeEncoding(const TEncoding* aEncoding, TEncodingPtr aOwned);
   void RaiseError(std::shared_ptr<TTextParseError> aError, std::u16string_view aReason);

@@ -84,6 +84,7 @@ TEST(TextReader, InvalidBytesBecomeReplacementCharactersAndTheRestStaysDecoded) 
   EXPECT_EQ(text.substr(0, 3), u"\u00E9\uFFFDx");
   EXPECT_EQ(text.back(), u'\u00E9');
   EXPECT_EQ(ReadBytes("ab\xE2\x82", &TEncoding::UTF8()), u"ab\uFFFD\uFFFD");  // cut at the very end
+  EXPECT_EQ(ReadBytes("\xE2" "A\x80" "B\xC3\xA9", &TEncoding::UTF8(), 2), u"\uFFFDA\uFFFDB\u00E9");
 }
 
 TEST(TextReader, CountsLinesAndPositions) {
