@@ -13,7 +13,15 @@ int64_t TStream::Size() {
 void TStream::SetSize(int64_t) { throw EStreamError(u"Stream size cannot be changed"); }
 
 void TStream::ReadBuffer(void* aBuffer, int32_t aCount) {
-  if (aCount < 0 || Read(aBuffer, aCount) != aCount) throw EReadError(u"Stream read error");
+  if (aCount < 0) throw EReadError(u"Stream read error");
+  // A source may answer in pieces (an inflating stream does); only no progress is a short read.
+  auto* target = static_cast<uint8_t*>(aBuffer);
+  while (aCount > 0) {
+    int32_t n = Read(target, aCount);
+    if (n <= 0) throw EReadError(u"Stream read error");
+    target += n;
+    aCount -= n;
+  }
 }
 
 void TStream::WriteBuffer(const void* aBuffer, int32_t aCount) {
