@@ -27,9 +27,17 @@ class TStringRichTextTag : public TOwnedListObject {
 
 // The tags of one text in order of StartingChar; the owner object is the cell (or
 // comment) that carries the text.
+class TExportFontList;
+
 class TStringRichTextTags : public TOwnedList {
  public:
   using TOwnedList::TOwnedList;
   TStringRichTextTag* GetI(int32_t aIndex) const { return static_cast<TStringRichTextTag*>(TOwnedList::GetI(aIndex)); }
-  TStringRichTextTag* Add(int32_t aStartingChar);
+  TStringRichTextTag* AddTag(int32_t aStartingChar);
+  // The font of the text outside the runs: the owner cell's. Exception for a list
+  // that no cell owns.
+  const TExportFont& DefaultFont() const;
+  // The font table of the owner cell's workbook. Exception for a list that no cell
+  // of a workbook owns.
+  TExportFontList& FontList() const;
 };

@@ -4,7 +4,7 @@
 #include "XLSXPalette.h"
 #include "XLSXThemeColors.h"
 
-class TXMLNode;
+struct TXMLNode;
 
 // rgb first, then a theme colour within the list (tinted unless tint is 0), then an
 // indexed colour within the palette; clNone otherwise and for a missing element.

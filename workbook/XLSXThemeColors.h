@@ -8,7 +8,7 @@
 #include "rtl/Color.h"
 #include "rtl/RtlString.h"
 
-class TXMLNode;
+struct TXMLNode;
 
 class TExporterXLSX_ThemeColor : public TOwnedListObject {
  public:

@@ -6,7 +6,7 @@ namespace {
 
 TEST(XlsxRichTextTags, NewTagsHaveTheFontDefaults) {
   TStringRichTextTags tags;
-  TStringRichTextTag* tag = tags.Add(3);
+  TStringRichTextTag* tag = tags.AddTag(3);
   EXPECT_EQ(tag->StartingChar(), 3);
   EXPECT_EQ(tag->Font().Size(), 10);
   EXPECT_EQ(tag->Font().Color(), clNone);
@@ -16,10 +16,10 @@ TEST(XlsxRichTextTags, NewTagsHaveTheFontDefaults) {
 
 TEST(XlsxRichTextTags, AssigningAListCopiesEveryTag) {
   TStringRichTextTags source;
-  source.Add(1)->Font().SetName(u"Arial").SetSize(14);
-  source.Add(4)->Font().Style().SetBold(efsYes);
+  source.AddTag(1)->Font().SetName(u"Arial").SetSize(14);
+  source.AddTag(4)->Font().Style().SetBold(efsYes);
   TStringRichTextTags copy;
-  copy.Add(9);
+  copy.AddTag(9);
   copy.Assign(source);
   ASSERT_EQ(copy.Count(), 2);
   EXPECT_EQ(copy.GetI(0)->StartingChar(), 1);

@@ -1,0 +1,344 @@
+#include "XLSXWorksheetReader.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "CellReferences.h"
+#include "EscapedChars.h"
+#include "ExportCellBoolean.h"
+#include "ExportCellEmpty.h"
+#include "ExportCellKinds.h"
+#include "ExportCellString.h"
+#include "ExportLimits.h"
+#include "ExportWorkbook.h"
+#include "InvariantText.h"
+#include "XLSSharedStrings.h"
+#include "XLSXColorAttributes.h"
+#include "XLSXSheetSettings.h"
+#include "XLSXStyleSheet.h"
+#include "XmlPDOM.h"
+#include "XmlPSeq.h"
+#include "XmlUtils.h"
+
+namespace {
+
+constexpr int32_t kMaxSheetRows = ExportMaxRowCount;
+constexpr int32_t kMaxSheetCols = ExportMaxColCount;
+constexpr int32_t kProgressCells = 10000;
+constexpr int32_t kAutoDeleteRows = 1000;
+
+// The defining cell of a shared formula.
+struct TFormulaIndexItem {
+  String fiiFormula;
+  int32_t fiiCol = 0;
+  int32_t fiiRow = 0;
+};
+
+class TWorksheetPartReader {
+ public:
+  TWorksheetPartReader(TExportWorkSheet& aSheet, TWorksheetPartContext& aContext, bool& aCancel)
+      : fSheet(aSheet), fWorkbook(*aSheet.ExportObject()), fContext(aContext), fCancel(aCancel) {}
+
+  void Read(TStream& aPart, int64_t aPartSize);
+
+ private:
+  void ReadSheetPr(TXMLNode& aNode);
+  void ReadSheetFormatPr(const TXMLNode& aNode);
+  void ReadColumns(const TXMLNode& aNode);
+  void ReadSheetData(int64_t aPartSize);
+  void ReadSheetRow();
+  void ReadCell(TExportRow& aRow, TXMLNode& aNode);
+  void ReadFormula(TExportCell& aCell, const TXMLNode& aNode);
+  void ReadOtherData();
+  void ReadMergeCells(const TXMLNode& aNode);
+  int32_t RowLimit() const;
+
+  TExportWorkSheet& fSheet;
+  TExportWorkbook& fWorkbook;
+  TWorksheetPartContext& fContext;
+  bool& fCancel;
+  TXMLSeqParser fParser;
+  std::unordered_map<int32_t, TFormulaIndexItem> fSharedFormulas;
+  int32_t fCellCounter = 0;
+  bool fStopRows = false;
+};
+
+int32_t TWorksheetPartReader::RowLimit() const {
+  const int32_t maxRows = fWorkbook.MaxRows();
+  return maxRows > 0 && maxRows < kMaxSheetRows ? maxRows : kMaxSheetRows;
+}
+
+void TWorksheetPartReader::Read(TStream& aPart, int64_t aPartSize) {
+  fParser.InitStream(aPart, nullptr);
+  if (!fParser.GoToPath(u"/worksheet")) return;
+  bool open = false;
+  if (!fParser.SkipNextChildElementHeader(open) || !open) return;
+  String name;
+  bool sheetData = false;
+  while (fParser.GoToNextChildElement(name)) {
+    if (name == u"sheetData") {
+      sheetData = true;
+      break;
+    }
+    PXMLNode node = nullptr;
+    if (name == u"sheetPr" || name == u"sheetFormatPr" || name == u"sheetViews" || name == u"cols") {
+      if (!fParser.ReadNextChildNode(node)) return;
+      if (name == u"sheetPr")
+        ReadSheetPr(*node);
+      else if (name == u"sheetFormatPr")
+        ReadSheetFormatPr(*node);
+      else if (name == u"sheetViews")
+        ReadSheetViews(fSheet.WindowSettings(), *node);
+      else
+        ReadColumns(*node);
+    } else if (!fParser.SkipNextChildNode()) {
+      return;
+    }
+  }
+  if (sheetData) ReadSheetData(aPartSize);
+  if (fWorkbook.IgnoreOtherData() || fCancel || fWorkbook.LoadOnTheFly()) return;
+  ReadOtherData();
+}
+
+void TWorksheetPartReader::ReadSheetPr(TXMLNode& aNode) {
+  TExportWindowSettings& window = fSheet.WindowSettings();
+  PXMLNode outline = aNode.SelectNodeDummy(u"outlinePr");
+  window.SetShowGroupButtonsTopRow(!FlagBoolean(outline->GetAttribute(u"summaryBelow"), true));
+  window.SetShowGroupButtonsLeftCol(!FlagBoolean(outline->GetAttribute(u"summaryRight"), true));
+  PXMLNode tabColor = nullptr;
+  aNode.FindChild(u"tabColor", tabColor);
+  window.SetTabColor(ParseColorAttributes(tabColor, fContext.ThemeColors, fContext.Palette));
+  const bool fitToPage = AttributeBoolean(aNode.SelectNodeDummy(u"pageSetUpPr")->GetAttribute(u"fitToPage"), false);
+  fSheet.PageSettings().SetScaleType(fitToPage ? estFitToPage : estPercent);
+  fSheet.SetCodeName(aNode.GetAttribute(u"codeName"));
+}
+
+void TWorksheetPartReader::ReadSheetFormatPr(const TXMLNode& aNode) {
+  String value;
+  if (aNode.FindAttribute(u"defaultColWidth", value))
+    fSheet.Cols().SetDefaultWidth(InvariantStrToFloat(value) * fContext.DigitWidth);
+  else
+    fSheet.Cols().SetDefaultWidth(InvariantStrToInt(aNode.GetAttribute(u"baseColWidth"), 8) * 8.0);
+  if (AttributeBoolean(aNode.GetAttribute(u"customHeight"), false) || aNode.FindAttribute(u"defaultRowHeight", value))
+    fSheet.Rows().SetDefaultHeight(InvariantStrToFloat(aNode.GetAttribute(u"defaultRowHeight")) / 0.75);
+}
+
+void TWorksheetPartReader::ReadColumns(const TXMLNode& aNode) {
+  TExportCols& cols = fSheet.Cols();
+  for (PXMLNode col = nullptr; aNode.GetNextChild(col);) {
+    if (col->NodeType() != ntElement) continue;
+    const int32_t max = InvariantStrToInt(col->GetAttribute(u"max"));
+    const int32_t first = std::max(0, InvariantStrToInt(col->GetAttribute(u"min")) - 1);
+    const int32_t last = std::min(std::max(0, max - 1), kMaxSheetCols - 1);
+    String customWidth;
+    const bool hasCustomWidth = col->FindAttribute(u"customWidth", customWidth);
+    const bool widthSet = AttributeBoolean(customWidth, false) ||
+                          (!hasCustomWidth && col->GetAttribute(u"collapsed") == u"false" &&
+                           col->GetAttribute(u"hidden") == u"false");
+    const double width = InvariantStrToFloat(col->GetAttribute(u"width")) * fContext.DigitWidth;
+    const int32_t style = InvariantStrToInt(col->GetAttribute(u"style"), -1);
+    if (max == kMaxSheetCols) {
+      // The element covers every column to the end: it sets the sheet's defaults.
+      if (col->HasAttribute(u"width") || widthSet) cols.SetDefaultWidth(width);
+      if (style >= 0) fContext.StyleSheet.ReadStyle(style, fSheet.Style(), nullptr);
+      continue;
+    }
+    if (first > last || cols.Count() >= kMaxSheetCols) continue;
+    if (first > 0) cols.GetEC(first - 1);
+    const bool hidden = AttributeBoolean(col->GetAttribute(u"hidden"), false);
+    const int32_t level = InvariantStrToInt(col->GetAttribute(u"outlineLevel"));
+    for (int32_t i = first; i <= last && cols.Count() < kMaxSheetCols; ++i) {
+      TExportCol& column = *cols.GetEC(cols.Count());
+      column.SetHidden(hidden);
+      column.SetGroupLevel(level);
+      if (widthSet) column.SetWidth(width);
+      if (style >= 0) fContext.StyleSheet.ReadStyle(style, column.Style(), nullptr);
+    }
+  }
+}
+
+void TWorksheetPartReader::ReadSheetData(int64_t aPartSize) {
+  const int32_t sizeInKiB = static_cast<int32_t>(aPartSize >> 10);
+  fWorkbook.DoProgress(epnRow, 0, sizeInKiB, String());
+  bool open = false;
+  if (fParser.SkipNextChildElementHeader(open) && open) {
+    String name;
+    int32_t rowsSinceCleanUp = 0;
+    while (!fStopRows && fParser.GoToNextChildElement(name)) {
+      if (name != u"row") {
+        if (!fParser.SkipNextChildNode()) break;
+        continue;
+      }
+      ReadSheetRow();
+      if (fCellCounter > kProgressCells) {
+        fWorkbook.DoProgress(epnRow, static_cast<int32_t>(fParser.ApproxStreamPosition() >> 10), sizeInKiB, String());
+        fCellCounter = 1;
+      }
+      const int32_t maxRows = fWorkbook.MaxRows();
+      if (fCancel || (maxRows > 0 && fSheet.Rows().Count() >= maxRows)) fStopRows = true;
+      if (fWorkbook.AutoDeleteEmptyCellsAndRows() && ++rowsSinceCleanUp >= kAutoDeleteRows) {
+        fSheet.DeleteEmptyCellsAndRowsFromEnd();
+        rowsSinceCleanUp = 0;
+      }
+    }
+  }
+  if (fWorkbook.AutoDeleteEmptyCellsAndRows()) fSheet.DeleteEmptyCellsAndRowsFromEnd();
+  fWorkbook.DoProgress(epnRow, 1, 1, String());
+}
+
+void TWorksheetPartReader::ReadSheetRow() {
+  fParser.SetWhiteSpaceHandling(wsAutoTag);
+  PXMLNode header = nullptr;
+  bool open = false;
+  if (!fParser.ReadNextChildElementHeader(header, open)) {
+    fStopRows = true;
+    return;
+  }
+  TExportRows& rows = fSheet.Rows();
+  const int32_t r = InvariantStrToInt(header->GetAttribute(u"r"));
+  const int32_t number = r > 0 ? r : rows.Count() + 1;
+  if (number > RowLimit()) {
+    // A row past the limits costs nothing: with a row limit the sheet is padded up to
+    // the limit and reading stops; past the sheet's own end the row is passed over.
+    if (fWorkbook.MaxRows() > 0) {
+      rows.GetER(RowLimit() - 1);
+      fStopRows = true;
+    }
+    if (open) fParser.GoToPath(u"..");
+    return;
+  }
+  TExportRow& row = *rows.GetER(number - 1);
+  if (AttributeBoolean(header->GetAttribute(u"customHeight"), false))
+    row.SetHeight(InvariantStrToFloat(header->GetAttribute(u"ht")) / 0.75);
+  else
+    row.SetCalculateRowHeight(erhForceAuto);
+  row.SetHidden(AttributeBoolean(header->GetAttribute(u"hidden"), false));
+  row.SetGroupLevel(InvariantStrToInt(header->GetAttribute(u"outlineLevel")));
+  const int32_t style = InvariantStrToInt(header->GetAttribute(u"s"), -1);
+  if (style >= 0) fContext.StyleSheet.ReadStyle(style, row.Style(), nullptr);
+  if (!open) return;
+  PXMLNode cell = nullptr;
+  while (fParser.ReadNextChildNode(cell)) {
+    if (cell->NodeType() != ntElement) continue;
+    ++fCellCounter;
+    ReadCell(row, *cell);
+  }
+  if (fWorkbook.LoadOnTheFly()) fWorkbook.DoLoadOnTheFlyOnAddRow(fSheet, row, fCancel);
+}
+
+// The texts of every node of the path, joined.
+String TextOfAll(TXMLNode& aNode, const String& aPath) {
+  String text;
+  IXMLNodeList nodes;
+  if (aNode.SelectNodes(aPath, nodes))
+    for (PXMLNode node : *nodes) text += node->Text();
+  return text;
+}
+
+void TWorksheetPartReader::ReadCell(TExportRow& aRow, TXMLNode& aNode) {
+  TExportCells& cells = aRow.Cells();
+  String reference;
+  int32_t col = -1;
+  if (aNode.FindAttribute(u"r", reference)) {
+    col = ColumnIndexFromReference(reference);
+    // Four letters or more name a column past the sheet's end, like XFE and beyond.
+    if (col < 0 && std::any_of(reference.begin(), reference.end(), [](char16_t c) {
+          return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+        }))
+      return;
+  }
+  if (col >= kMaxSheetCols || (col < 0 && cells.Count() >= kMaxSheetCols)) return;
+  while (cells.Count() < col) aRow.AddCellEmpty();
+
+  PXMLNode v = nullptr;
+  const bool hasValue = aNode.FindChild(u"v", v);
+  const int32_t style = InvariantStrToInt(aNode.GetAttribute(u"s"));
+  const String type = aNode.GetAttribute(u"t");
+  TExportCell* cell;
+  if (type == u"inlineStr" || type == u"str") {
+    String text = TextOfAll(aNode, u"is/t");
+    if (text.empty()) text = TextOfAll(aNode, u"is/r/t");
+    if (text.empty() && hasValue) text = v->Text();
+    auto* string = static_cast<TExportCellString*>(aRow.AddCellCustom(ClassOf<TExportCellString>()));
+    string->SetText(DecodeEscapedChars(ConvertLineBreaks(text, u"\r\n")));
+    cell = string;
+  } else if (type == u"s") {
+    auto* string = static_cast<TExportCellString*>(aRow.AddCellCustom(ClassOf<TExportCellString>()));
+    const int32_t index = hasValue ? InvariantStrToInt(v->Text(), -1) : -1;
+    if (index >= 0 && index < fContext.SharedStrings.Count()) {
+      string->SetText(fContext.SharedStrings.GetStringFromXLSX(index, fContext.ThemeColors, fContext.Palette));
+      if (TStringRichTextTags* tags = fContext.SharedStrings.GetI(index).PreparsedRichTextTags())
+        string->RichTextTags().Assign(*tags);
+    }
+    cell = string;
+  } else if (type == u"b") {
+    auto* boolean = static_cast<TExportCellBoolean*>(aRow.AddCellCustom(ClassOf<TExportCellBoolean>()));
+    // A boolean without a value stays unassigned.
+    if (hasValue) boolean->SetValue(InvariantStrToFloat(v->Text()));
+    cell = boolean;
+  } else {
+    double value = 0;
+    if (hasValue && InvariantTryStrToFloat(v->Text(), value)) {
+      auto* number = static_cast<TExportCellCustomNumber*>(
+          aRow.AddCellCustom(ExportCellClassOf(fContext.StyleSheet.ReadStyle_NumberClass(style))));
+      number->SetValue(value);
+      cell = number;
+    } else {
+      cell = aRow.AddCellEmpty();
+    }
+  }
+  cell->ReadXLSXStyle(hasValue, style, fContext.StyleSheet);
+  ReadFormula(*cell, aNode);
+}
+
+void TWorksheetPartReader::ReadFormula(TExportCell& aCell, const TXMLNode& aNode) {
+  PXMLNode f = nullptr;
+  if (!aNode.FindChild(u"f", f)) return;
+  const String text = f->Text();
+  const bool shared = f->GetAttribute(u"t") == u"shared";
+  const int32_t id = InvariantStrToInt(f->GetAttribute(u"si"), -1);
+  if (!text.empty()) {
+    aCell.SetFormula(text);
+    // Where several masters share one index the first one counts.
+    if (shared) fSharedFormulas.try_emplace(id, TFormulaIndexItem{aCell.Formula(), aCell.ColIndex(), aCell.RowIndex()});
+  } else if (shared) {
+    auto found = fSharedFormulas.find(id);
+    if (found != fSharedFormulas.end())
+      aCell.SetFormula(ShiftFormulaReferences(found->second.fiiFormula, aCell.ColIndex() - found->second.fiiCol,
+                                              aCell.RowIndex() - found->second.fiiRow));
+  }
+}
+
+void TWorksheetPartReader::ReadOtherData() {
+  if (!fParser.GoToPath(u"/worksheet")) return;
+  String name;
+  while (fParser.GoToNextChildElement(name)) {
+    PXMLNode node = nullptr;
+    if (name == u"mergeCells") {
+      if (!fParser.ReadNextChildNode(node)) return;
+      ReadMergeCells(*node);
+    } else if (!fParser.SkipNextChildNode()) {
+      return;
+    }
+  }
+}
+
+void TWorksheetPartReader::ReadMergeCells(const TXMLNode& aNode) {
+  for (PXMLNode merge = nullptr; aNode.GetNextChild(merge);) {
+    TRangeReference range;
+    if (merge->NodeType() != ntElement || !TryParseRangeReference(merge->GetAttribute(u"ref"), false, range)) continue;
+    const int32_t colSpan = range.Last.Col - range.First.Col + 1, rowSpan = range.Last.Row - range.First.Row + 1;
+    if (range.First.Col < 0 || range.First.Row < 0 || colSpan < 1 || rowSpan < 1) continue;
+    if (range.First.Col >= kMaxSheetCols || range.First.Row >= RowLimit()) continue;
+    TExportCell* cell = fSheet.FindCreateCell(range.First.Col, range.First.Row, false, ClassOf<TExportCellEmpty>());
+    cell->SetColSpan(std::min(colSpan, kMaxSheetCols - range.First.Col));
+    cell->SetRowSpan(rowSpan);
+  }
+}
+
+}  // namespace
+
+void ReadWorksheetPart(TStream& aPart, int64_t aPartSize, TExportWorkSheet& aSheet, TWorksheetPartContext& aContext,
+                       bool& aCancel) {
+  TWorksheetPartReader(aSheet, aContext, aCancel).Read(aPart, aPartSize);
+}
