@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "ExportCellBoolean.h"
 #include "ExportCellEmpty.h"
 #include "ExportCellNumber.h"
@@ -128,6 +131,38 @@ TEST(XlsxWorksheetReader, SheetViews) {
   EXPECT_TRUE(window.ShowGridLines());
   EXPECT_EQ(window.Selection().Col(), 0);
   EXPECT_FALSE(window.ShowGroupButtonsTopRow());
+}
+
+TEST(XlsxWorksheetReader, LoadingOnTheFly) {
+  TXlsxDateFormats formats;
+  TExportWorkbook workbook;
+  workbook.SetLoadOnTheFly(true);
+  int32_t rowEvents = 0;
+  workbook.SetLoadOnTheFlyOnAddWorkSheet(
+      [](TExportWorkbook&, TExportWorkSheet& aSheet, bool& aParse) { aParse = aSheet.Title() != u"Gap"; });
+  workbook.SetLoadOnTheFlyOnAddRow([&](TExportWorkbook&, TExportWorkSheet&, TExportRow& aRow, bool& aCancel) {
+    ++rowEvents;
+    aCancel = aRow.RowIndex() == 4;
+  });
+  workbook.LoadFromFile(Utf8ToString(XlsxFixturePath("handmade-rows.xlsx")), ClassOf<TExporterXLSX>());
+  EXPECT_EQ(rowEvents, 5);
+  EXPECT_EQ(workbook.WorkSheets().GetWS(0)->Rows().Count(), 5);
+  // Earlier rows give up their cells as later ones come.
+  EXPECT_EQ(workbook.WorkSheets().GetWS(0)->Rows().GetR(0)->Cells().Count(), 0);
+  EXPECT_EQ(workbook.WorkSheets().GetWS(0)->Rows().GetR(4)->Cells().Count(), 1);
+  EXPECT_EQ(workbook.WorkSheets().GetWS(1)->Rows().Count(), 0);
+}
+
+TEST(XlsxWorksheetReader, AnEmptyRowWithACustomHeightFiresNoRowEvent) {
+  TXlsxDateFormats formats;
+  TExportWorkbook workbook;
+  workbook.SetLoadOnTheFly(true);
+  std::vector<int32_t> rows;
+  workbook.SetLoadOnTheFlyOnAddRow(
+      [&](TExportWorkbook&, TExportWorkSheet&, TExportRow& aRow, bool&) { rows.push_back(aRow.RowIndex()); });
+  workbook.LoadFromFile(Utf8ToString(XlsxFixturePath("handmade-cells.xlsx")), ClassOf<TExporterXLSX>());
+  EXPECT_EQ(std::count(rows.begin(), rows.end(), 8), 0);  // row 9: height only
+  EXPECT_EQ(std::count(rows.begin(), rows.end(), 2), 1);
 }
 
 }  // namespace
