@@ -1,6 +1,7 @@
 #include "uRavloModule.h"
 
 #include "ExportWorkbook.h"
+#include "Export_Vcl.h"
 #include "uKvApplicationInfo.h"
 
 namespace {
@@ -13,6 +14,8 @@ void RavloModuleStartup() {
   // In dependency order; the shut-down frees in reverse.
   KvInitializeApplicationInfo();  // system information, then the application object and its logger
   // The scale factor (1) and the list of live auto-scaling forms need no start-up.
+  InitializeExportWorkbook();  // the reader registry,
+  InitializeExportVcl();       // the XLSX reader first in it, and text measuring on a canvas
   // Last: new date and time cells show the user's formats; no workbook can be made before.
   ExportDateFormat = u"%sysdate%";
   ExportTimeFormat = u"%systime%";
@@ -23,5 +26,7 @@ void RavloModuleShutdown() {
   gStarted = false;
   ExportTimeFormat.clear();
   ExportDateFormat.clear();
+  FinalizeExportVcl();
+  FinalizeExportWorkbook();
   KvFinalizeApplicationInfo();
 }

@@ -1,0 +1,94 @@
+// Recognition of cutting lists as the host asks for it: through the IsMyFile slot of
+// the plug-in that Ravlo.dll's entry hands out.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "TestHost.h"
+#include "rtl/WideString.h"
+#include "uIArPlugin.h"
+
+namespace {
+
+using TArpInitializeV2 = void(__stdcall*)(IArPlugin**, const wchar_t*, int32_t, IArdeno*);
+
+class RavloIsMyFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fLibrary = LoadLibraryW(L"" RAVLO_DLL_PATH);
+    ASSERT_NE(fLibrary, nullptr);
+    auto entry = reinterpret_cast<TArpInitializeV2>(reinterpret_cast<void*>(GetProcAddress(fLibrary, "ArpInitializeV2")));
+    ASSERT_NE(entry, nullptr);
+    fArdeno = TInterfacePtr<TTestArdeno>(new TTestArdeno(fRecord));
+    entry(fPlugin.OutArg(), L"Software\\RavloTest", 1033, fArdeno.Get());
+    ASSERT_TRUE(fPlugin);
+  }
+  void TearDown() override {
+    fPlugin.Reset();
+    fArdeno.Reset();
+    if (fLibrary != nullptr) FreeLibrary(fLibrary);
+  }
+
+  TArpResult IsMyFile(const std::string& aFileName) {
+    TWideString fileName(Utf8ToString(aFileName));
+    TArpResult result = aprOK;
+    EXPECT_EQ(fPlugin->IsMyFile(fileName.Get(), &result), S_OK) << aFileName;
+    return result;
+  }
+
+  HMODULE fLibrary = nullptr;
+  THostRecord fRecord;
+  TInterfacePtr<TTestArdeno> fArdeno;
+  TInterfacePtr<IArPlugin> fPlugin;
+};
+
+std::string Fixture(const std::string& aName) { return RAVLO_FIXTURES_DIR "/" + aName; }
+
+}  // namespace
+
+TEST_F(RavloIsMyFile, AnswersOkForCuttingListsAndNoForOtherWorkbooks) {
+  const struct {
+    const char* File;
+    TArpResult Expected;
+  } cases[] = {
+      {"layout-a.xlsx", aprOK},
+      {"layout-b.xlsx", aprOK},
+      {"layout-c.xlsx", aprOK},
+      {"layout-d.xlsx", aprOK},
+      {"wrong-cell.xlsx", aprOK},  // recognition looks at the title only
+      {"rows-5.xlsx", aprOK},
+      {"rows-4.xlsx", aprNo},
+      {"two-sheets.xlsx", aprNo},
+      {"plain.xlsx", aprNo},
+      // Title in another font with the header colours: the span at (1, 9) is never read
+      // (merged ranges come after the sheet data), so it stays 1 and the file is no list.
+      {"second-pattern.xlsx", aprNo},
+      // The same with a row 1 too short to hold (1, 9): reaching it fails the check.
+      {"second-pattern-short-row.xlsx", aprFailed},
+  };
+  for (const auto& c : cases) EXPECT_EQ(IsMyFile(Fixture(std::string("cutting-lists/") + c.File)), c.Expected) << c.File;
+}
+
+TEST_F(RavloIsMyFile, AMissingFileOrAFolderAnswersFailed) {
+  EXPECT_EQ(IsMyFile(Fixture("cutting-lists/missing.xlsx")), aprFailed);
+  EXPECT_EQ(IsMyFile(Fixture("cutting-lists")), aprFailed);
+  EXPECT_EQ(IsMyFile(""), aprFailed);
+}
+
+TEST_F(RavloIsMyFile, FilesThatOnlyPretendToBeWorkbooksAnswerFailedOrNo) {
+  std::vector<std::string> files;
+  for (const char* folder : {"cutting-lists/hostile", "zip/hostile"})
+    for (const auto& entry : std::filesystem::directory_iterator(Fixture(folder))) files.push_back(entry.path().string());
+  for (const char* name : {"not-a-zip.xlsx", "truncated.xlsx", "damaged-deflate.xlsx", "no-workbook.xlsx",
+                           "unclosed-string.xlsx"})
+    files.push_back(Fixture(std::string("xlsx/") + name));
+  ASSERT_GT(files.size(), 30u);
+  for (const auto& file : files) {
+    TArpResult result = IsMyFile(file);
+    EXPECT_TRUE(result == aprFailed || result == aprNo) << file << " answered " << int(result);
+  }
+  // The plug-in still answers afterwards.
+  EXPECT_EQ(IsMyFile(Fixture("cutting-lists/layout-a.xlsx")), aprOK);
+}
