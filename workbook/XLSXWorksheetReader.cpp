@@ -9,6 +9,7 @@
 #include "ExportCellEmpty.h"
 #include "ExportCellKinds.h"
 #include "ExportCellString.h"
+#include "ExportExceptions.h"
 #include "ExportLimits.h"
 #include "ExportWorkbook.h"
 #include "InvariantText.h"
@@ -52,6 +53,8 @@ class TWorksheetPartReader {
   void ReadOtherData();
   void ReadMergeCells(const TXMLNode& aNode);
   int32_t RowLimit() const;
+  // Takes aCount padded objects from the load's budget.
+  void Pad(int64_t aCount);
 
   TExportWorkSheet& fSheet;
   TExportWorkbook& fWorkbook;
@@ -62,6 +65,12 @@ class TWorksheetPartReader {
   int32_t fCellCounter = 0;
   bool fStopRows = false;
 };
+
+void TWorksheetPartReader::Pad(int64_t aCount) {
+  if (aCount <= 0) return;
+  if (aCount > fContext.PaddingLeft) throw EExportFileException(u"The workbook holds more cells than can be read.");
+  fContext.PaddingLeft -= aCount;
+}
 
 int32_t TWorksheetPartReader::RowLimit() const {
   const int32_t maxRows = fWorkbook.MaxRows();
@@ -144,6 +153,7 @@ void TWorksheetPartReader::ReadColumns(const TXMLNode& aNode) {
       continue;
     }
     if (first > last || cols.Count() >= kMaxSheetCols) continue;
+    Pad(first - cols.Count());
     if (first > 0) cols.GetEC(first - 1);
     const bool hidden = AttributeBoolean(col->GetAttribute(u"hidden"), false);
     const int32_t level = InvariantStrToInt(col->GetAttribute(u"outlineLevel"));
@@ -201,12 +211,14 @@ void TWorksheetPartReader::ReadSheetRow() {
     // A row past the limits costs nothing: with a row limit the sheet is padded up to
     // the limit and reading stops; past the sheet's own end the row is passed over.
     if (fWorkbook.MaxRows() > 0) {
+      Pad(RowLimit() - rows.Count());
       rows.GetER(RowLimit() - 1);
       fStopRows = true;
     }
     if (open) fParser.GoToPath(u"..");
     return;
   }
+  Pad(number - 1 - rows.Count());
   TExportRow& row = *rows.GetER(number - 1);
   if (AttributeBoolean(header->GetAttribute(u"customHeight"), false))
     row.SetHeight(InvariantStrToFloat(header->GetAttribute(u"ht")) / 0.75);
@@ -248,6 +260,7 @@ void TWorksheetPartReader::ReadCell(TExportRow& aRow, TXMLNode& aNode) {
       return;
   }
   if (col >= kMaxSheetCols || (col < 0 && cells.Count() >= kMaxSheetCols)) return;
+  Pad(col - cells.Count());
   while (cells.Count() < col) aRow.AddCellEmpty();
 
   PXMLNode v = nullptr;
@@ -330,8 +343,12 @@ void TWorksheetPartReader::ReadMergeCells(const TXMLNode& aNode) {
     const int32_t colSpan = range.Last.Col - range.First.Col + 1, rowSpan = range.Last.Row - range.First.Row + 1;
     if (range.First.Col < 0 || range.First.Row < 0 || colSpan < 1 || rowSpan < 1) continue;
     if (range.First.Col >= kMaxSheetCols || range.First.Row >= RowLimit()) continue;
+    const int32_t span = std::min(colSpan, kMaxSheetCols - range.First.Col);
+    TExportRow* row = nullptr;
+    const int32_t cellsThere = fSheet.FindRow(range.First.Row, row) ? row->Cells().Count() : 0;
+    Pad(std::max(range.First.Row + 1 - fSheet.Rows().Count(), 0) + std::max(range.First.Col + span - cellsThere, 0));
     TExportCell* cell = fSheet.FindCreateCell(range.First.Col, range.First.Row, false, ClassOf<TExportCellEmpty>());
-    cell->SetColSpan(std::min(colSpan, kMaxSheetCols - range.First.Col));
+    cell->SetColSpan(span);
     cell->SetRowSpan(rowSpan);
   }
 }

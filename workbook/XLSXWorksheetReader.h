@@ -12,12 +12,19 @@ class TExporterXLSX_StyleSheet;
 class TExporterXLSX_ThemeColors;
 class TXLSXSharedStrings_Import;
 
+// The empty rows, columns and cells that one load may pad in before a reference (a few
+// hundred megabytes of model). Past it the load ends in EExportFileException, so that a
+// small hostile file of far-apart references cannot exhaust the host's memory; what a
+// file holds itself is bounded by the size of its parts.
+inline constexpr int64_t kMaxPaddedObjects = int64_t(1) << 21;
+
 struct TWorksheetPartContext {
   TXLSXSharedStrings_Import& SharedStrings;
   const TExporterXLSX_Palette& Palette;
   const TExporterXLSX_ThemeColors& ThemeColors;
   TExporterXLSX_StyleSheet& StyleSheet;
   int32_t DigitWidth;  // pixels of a digit in the workbook's standard font
+  int64_t PaddingLeft = kMaxPaddedObjects;  // shared by the sheets of one load
 };
 
 // aPart is the part's decompressed stream and aPartSize its uncompressed size. Stops

@@ -7,6 +7,7 @@
 #include "ExportCellEmpty.h"
 #include "ExportCellNumber.h"
 #include "ExportCellString.h"
+#include "ExportExceptions.h"
 #include "XlsxFixtures.h"
 
 namespace {
@@ -116,6 +117,14 @@ TEST(XlsxWorksheetReader, ReferencesPastTheSheetsLimitsCostNothing) {
   EXPECT_FALSE(sheet.Cols().GetCol(16378)->Hidden());
   auto limited = LoadXlsxFixture("handmade-limits.xlsx", 10, true);
   EXPECT_EQ(limited->WorkSheets().GetWS(0)->Rows().Count(), 10);
+}
+
+TEST(XlsxWorksheetReader, FarApartReferencesEndInTheReadersErrorBeforeMemoryRunsOut) {
+  EXPECT_THROW(LoadXlsxFixture("padding-bomb.xlsx"), EExportFileException);
+  // Within the row limit the same sheet reads.
+  auto limited = LoadXlsxFixture("padding-bomb.xlsx", 10, true);
+  ASSERT_EQ(limited->WorkSheets().GetWS(0)->Rows().Count(), 10);
+  EXPECT_EQ(limited->WorkSheets().GetWS(0)->Rows().GetR(9)->Cells().Count(), 16384);
 }
 
 TEST(XlsxWorksheetReader, ACutSheetKeepsWhatWasRead) {

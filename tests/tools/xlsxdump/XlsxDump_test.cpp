@@ -95,6 +95,7 @@ TEST_F(XlsxDump, BrokenPackagesEndInTheReadersMessage) {
       {"no-workbook.xlsx", "The file is not a valid XLSX (Excel 2007) file."},
       {"unclosed-string.xlsx", "The file is not a valid XLSX (Excel 2007) file."},
       {"damaged-deflate.xlsx", nullptr},
+      {"padding-bomb.xlsx", "The workbook holds more cells than can be read."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
