@@ -31,6 +31,11 @@ TEST(XlsxPackage, SheetsFollowTheirRelationshipIds) {
   EXPECT_EQ(workbook->WorkbookCodeName(), u"ThisWorkbook");
 }
 
+TEST(XlsxPackage, AnActiveTabPastTheLastSheetChangesNothing) {
+  auto workbook = LoadXlsxFixture("handmade-rows.xlsx");
+  EXPECT_EQ(workbook->OpenWorkSheet(), workbook->WorkSheets().GetWS(0));
+}
+
 TEST(XlsxPackage, Date1904WrittenAsTrueCounts) {
   auto workbook = LoadXlsxFixture("handmade-package.xlsx");
   EXPECT_TRUE(workbook->Use1904DateSystem());

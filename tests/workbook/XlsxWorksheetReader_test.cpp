@@ -142,6 +142,15 @@ TEST(XlsxWorksheetReader, SheetViews) {
   EXPECT_FALSE(window.ShowGroupButtonsTopRow());
 }
 
+TEST(XlsxWorksheetReader, AutoDeleteDropsTheEmptyCellsAtTheEnd) {
+  TXlsxDateFormats formats;
+  TExportWorkbook workbook;
+  workbook.SetAutoDeleteEmptyCellsAndRows(true);
+  workbook.LoadFromFile(Utf8ToString(XlsxFixturePath("handmade-cells.xlsx")), ClassOf<TExporterXLSX>());
+  EXPECT_EQ(workbook.WorkSheets().GetWS(0)->Rows().GetR(9)->Cells().Count(), 4);
+  EXPECT_EQ(LoadXlsxFixture("handmade-cells.xlsx")->WorkSheets().GetWS(0)->Rows().GetR(9)->Cells().Count(), 5);
+}
+
 TEST(XlsxWorksheetReader, LoadingOnTheFly) {
   TXlsxDateFormats formats;
   TExportWorkbook workbook;
