@@ -27,11 +27,11 @@ class XlsxSharedStrings : public ::testing::Test {
 
 TEST_F(XlsxSharedStrings, EveryEntryCountsTheSelfClosingOneToo) {
   Import("handmade-strings.xlsx");
-  ASSERT_EQ(fStrings.Count(), 10);
+  ASSERT_EQ(fStrings.Count(), 11);
   const char16_t* expected[] = {u"plain",       u"",       u"  lead and trail  ",       u"abcd",
                                 u"a\r\nb_x0041_", u"line1\r\nline2", u" xy", u"after empty",
-                                u"<tag> & \u5b8b\u4f53", u"kanjika"};
-  for (int32_t i = 0; i < 10; ++i) EXPECT_EQ(Text(i), expected[i]) << i;
+                                u"<tag> & \u5b8b\u4f53", u"kanjika",      u"smile \U0001F600"};
+  for (int32_t i = 0; i < 11; ++i) EXPECT_EQ(Text(i), expected[i]) << i;
 }
 
 TEST_F(XlsxSharedStrings, RunsBecomeTags) {

@@ -15,26 +15,29 @@ namespace {
 
 void WriteJsonText(std::ostream& aOut, std::u16string_view aText) {
   std::string out = "\"";
-  for (char16_t c : aText) {
+  size_t plain = 0;  // start of the run of characters that need no escape
+  auto flush = [&](size_t aEnd) { out += StringToUtf8(aText.substr(plain, aEnd - plain)); };
+  for (size_t i = 0; i < aText.size(); ++i) {
+    const char16_t c = aText[i];
+    if (c >= 0x20 && c != u'"' && c != u'\\') continue;
+    flush(i);
+    plain = i + 1;
     switch (c) {
       case u'"': out += "\\\""; break;
       case u'\\': out += "\\\\"; break;
       case u'\n': out += "\\n"; break;
       case u'\r': out += "\\r"; break;
       case u'\t': out += "\\t"; break;
-      default:
-        if (c < 0x20) {
-          char escape[8];
-          std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
-          out += escape;
-        } else {
-          out += StringToUtf8(std::u16string_view(&c, 1));
-        }
+      default: {
+        char escape[8];
+        std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
+        out += escape;
+      }
     }
   }
+  flush(aText.size());
   aOut << out << '"';
 }
-
 
 const char* VisibilityName(TExportWorkSheetVisibility aVisibility) {
   switch (aVisibility) {
