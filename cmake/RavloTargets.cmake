@@ -17,6 +17,13 @@ if(RAVLO_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(RAVLO_FUZZ)
+  # Instrument every library for coverage so that the fuzzers see the readers' branches;
+  # the fuzz targets themselves link the fuzzer's main.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 add_compile_options(-Wall -Wextra -Wno-unused-parameter)
 
 function(ravlo_sources out dir)
