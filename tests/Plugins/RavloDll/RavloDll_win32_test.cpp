@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 #include "TestHost.h"
 #include "rtl/WideString.h"
@@ -18,6 +19,11 @@ class RavloDll : public ::testing::Test {
     ASSERT_NE(fLibrary, nullptr) << "cannot load " << RAVLO_DLL_PATH;
     fEntry = reinterpret_cast<TArpInitializeV2>(reinterpret_cast<void*>(GetProcAddress(fLibrary, "ArpInitializeV2")));
     ASSERT_NE(fEntry, nullptr);
+  }
+  static void TearDownTestSuite() {
+    if (fLibrary != nullptr) FreeLibrary(fLibrary);
+    fLibrary = nullptr;
+    fEntry = nullptr;
   }
 
   void SetUp() override {
@@ -41,39 +47,55 @@ class RavloDll : public ::testing::Test {
   TInterfacePtr<IArPlugin> fPlugin;
 };
 
-// Calls a slot whose arguments are aArgCount 32-bit zeros and a result pointer, and
-// answers how far the stack pointer moved across the call: 0 when the callee took
-// exactly its arguments off the stack.
-int StackDeltaOfCall(IArPlugin* aPlugin, int aSlot, int aArgCount, TArpResult* aResult) {
+// What a raw slot call left behind: its HRESULT, and how far the stack pointer moved
+// across the call (0 when the callee took exactly its arguments off the stack).
+struct TRawCall {
+  HRESULT Result;
+  int StackDelta;
+};
+
+// Calls a slot as a host that is not C++ would: the 32-bit arguments pushed last to
+// first, then the interface, with the stack aMisalignment bytes below a 16-byte
+// boundary (such a host keeps only 4-byte alignment).
+TRawCall CallSlot(IArPlugin* aPlugin, int aSlot, const std::vector<uint32_t>& aArgs, int aMisalignment = 0) {
   struct {
     void* Function;
     void* Self;
+    const uint32_t* Args;
     int ArgCount;
-    void* Result;
+    int Misalignment;
     int Delta;
-  } frame = {(*reinterpret_cast<void***>(aPlugin))[aSlot], aPlugin, aArgCount, aResult, -1};
+    HRESULT Result;
+  } frame = {(*reinterpret_cast<void***>(aPlugin))[aSlot], aPlugin, aArgs.data(), static_cast<int>(aArgs.size()),
+             aMisalignment, -1, E_FAIL};
   asm volatile(
       "movl %%esp, %%esi\n\t"
-      "pushl 12(%%ebx)\n\t"
-      "movl 8(%%ebx), %%ecx\n"
+      "andl $-16, %%esp\n\t"
+      "subl 16(%%ebx), %%esp\n\t"
+      "movl %%esp, %%edi\n\t"
+      "movl 12(%%ebx), %%ecx\n"
       "1:\n\t"
       "testl %%ecx, %%ecx\n\t"
       "jz 2f\n\t"
-      "pushl $0\n\t"
+      "movl 8(%%ebx), %%eax\n\t"
+      "pushl -4(%%eax,%%ecx,4)\n\t"
       "decl %%ecx\n\t"
       "jmp 1b\n"
       "2:\n\t"
       "pushl 4(%%ebx)\n\t"
       "call *(%%ebx)\n\t"
+      "movl %%eax, 24(%%ebx)\n\t"
       "movl %%esp, %%eax\n\t"
-      "subl %%esi, %%eax\n\t"
-      "movl %%eax, 16(%%ebx)\n\t"
+      "subl %%edi, %%eax\n\t"
+      "movl %%eax, 20(%%ebx)\n\t"
       "movl %%esi, %%esp\n\t"
       :
       : "b"(&frame)
-      : "eax", "ecx", "edx", "esi", "memory", "cc");
-  return frame.Delta;
+      : "eax", "ecx", "edx", "esi", "edi", "memory", "cc");
+  return {frame.Result, frame.Delta};
 }
+
+uint32_t Arg(const void* aPointer) { return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(aPointer)); }
 
 }  // namespace
 
@@ -163,7 +185,9 @@ TEST_F(RavloDll, SlotsItDoesNotOfferAnswerNotImplementedAndTakeTheirArgumentsOff
                         {"SavePlot", 32, 3},  {"BatchSavePlot", 33, 4}};
   for (const auto& slot : slots) {
     TArpResult result = aprFailed;
-    EXPECT_EQ(StackDeltaOfCall(fPlugin.Get(), slot.Index, slot.ArgCount, &result), 0) << slot.Name;
+    std::vector<uint32_t> args(slot.ArgCount, 0);
+    args.push_back(Arg(&result));
+    EXPECT_EQ(CallSlot(fPlugin.Get(), slot.Index, args).StackDelta, 0) << slot.Name;
     EXPECT_EQ(result, aprNotImplemented) << slot.Name;
   }
 }
@@ -175,4 +199,15 @@ TEST_F(RavloDll, OperationsWithoutTheirFeatureYetAnswerNotImplemented) {
   EXPECT_EQ(result, aprNotImplemented);
   EXPECT_EQ(fPlugin->About(0, &result), S_OK);
   EXPECT_EQ(result, aprNotImplemented);
+}
+
+TEST_F(RavloDll, ReadsAWorkbookOnAStackWithOnlyFourByteAlignment) {
+  TWideString fileName(Utf8ToString(RAVLO_FIXTURES_DIR "/cutting-lists/layout-a.xlsx"));
+  for (int misalignment : {0, 4, 8, 12}) {
+    TArpResult result = aprFailed;
+    const TRawCall call = CallSlot(fPlugin.Get(), 25, {Arg(fileName.Get()), Arg(&result)}, misalignment);
+    EXPECT_EQ(call.Result, S_OK) << misalignment;
+    EXPECT_EQ(call.StackDelta, 0) << misalignment;
+    EXPECT_EQ(result, aprOK) << misalignment;
+  }
 }
