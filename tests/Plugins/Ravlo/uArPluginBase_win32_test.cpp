@@ -60,3 +60,11 @@ TEST(TArPluginBase, BackupConfigReplacesTheHostsTextOnlyWhenTheOperationSucceeds
   EXPECT_EQ(Utf8(backup), "kept");
   SysFreeString(backup);
 }
+
+TEST(TArPluginBase, GetVersionPacksTheModulesFileVersion) {
+  // This program carries the file version 1.2.3.4.
+  TInterfacePtr<IArPlugin> plugin(new TFailingPlugin);
+  int64_t version = 0;
+  EXPECT_EQ(plugin->GetVersion(&version), S_OK);
+  EXPECT_EQ(version, 0x0001000200030004);
+}
