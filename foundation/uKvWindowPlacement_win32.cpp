@@ -2,6 +2,8 @@
 // registry, in pixels at 96 PPI.
 #include <windows.h>
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <exception>
 
@@ -23,9 +25,17 @@ int FormPixelsPerInch(const TKvWindowForm& aForm) { return aForm.PixelsPerInch >
 // The pixels per inch a form takes on a monitor: the monitor's times the module's scale
 // factor, as the auto-scaling forms compute it, so that a rectangle stored from a scaled
 // form comes back at the size it was stored at.
+// A factor that gives no such number (the host may set any) raises, which leaves the
+// window centred.
 int TargetPixelsPerInch(HMONITOR aMonitor) {
-  return static_cast<int>(std::nearbyint(KvMonitorPixelsPerInch(aMonitor) * AutoScaleFactor()));
+  const double target = std::nearbyint(KvMonitorPixelsPerInch(aMonitor) * static_cast<double>(AutoScaleFactor()));
+  if (!(target >= INT_MIN && target <= INT_MAX)) throw Exception(std::string_view("Invalid scale factor"));
+  return static_cast<int>(target);
 }
+
+// Stored values may lie anywhere in the 32-bit range: positions are clamped in 64 bits
+// and brought back into the range that a window position takes.
+int Saturated(int64_t aValue) { return static_cast<int>(std::clamp<int64_t>(aValue, INT_MIN, INT_MAX)); }
 
 bool IsSizeable(HWND aWindow) { return (GetWindowLongW(aWindow, GWL_STYLE) & WS_THICKFRAME) != 0; }
 
@@ -96,10 +106,12 @@ void ApplyStoredRect(TKvRegistry& aReg, const TKvWindowForm& aForm) {
   const HWND parent = ChildParent(aForm.Handle);
   if (parent) MapWindowPoints(parent, nullptr, &position, 1);
   const RECT work = KvMonitorWorkArea(monitor);
-  if (position.x + width < work.left) position.x = work.left;
-  if (position.x >= work.right) position.x = work.right - width;
-  if (position.y + height < work.top) position.y = work.top;
-  if (position.y >= work.bottom) position.y = work.bottom - height;
+  int64_t x = position.x, y = position.y;
+  if (x + width < work.left) x = work.left;
+  if (x >= work.right) x = int64_t{work.right} - width;
+  if (y + height < work.top) y = work.top;
+  if (y >= work.bottom) y = int64_t{work.bottom} - height;
+  position = {Saturated(x), Saturated(y)};
   if (parent) MapWindowPoints(nullptr, parent, &position, 1);
   SetWindowPos(aForm.Handle, nullptr, position.x, position.y, width, height,
                SWP_NOZORDER | SWP_NOACTIVATE | (sizeable ? 0 : SWP_NOSIZE));

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <limits>
+#include <vector>
+
 #include "uKvApplicationInfo.h"
 #include "uKvAutoScalingForm.h"
 #include "uKvMonitor.h"
@@ -156,6 +160,45 @@ TEST_F(WindowPlacement, APositionOutsideTheWorkAreaIsClampedIntoIt) {
   Store(fWork.left - 250, fWork.bottom + 5, 200, 100, 0, WorkCentre());
   KvApplicationInfo->JustReadWindowRect(Form(window), kTestRoot);
   EXPECT_RECT(Bounds(window), fWork.left, fWork.bottom - 100, fWork.left + 200, fWork.bottom);
+}
+
+TEST_F(WindowPlacement, APositionAtTheEndOfTheIntegerRangeIsClampedLikeAnyOther) {
+  HWND window = NewWindow(true, {0, 0, 200, 100});
+  Store(INT_MAX, INT_MAX, 200, 100, 0, WorkCentre());
+  KvApplicationInfo->JustReadWindowRect(Form(window), kTestRoot);
+  EXPECT_RECT(Bounds(window), fWork.right - 200, fWork.bottom - 100, fWork.right, fWork.bottom);
+}
+
+TEST_F(WindowPlacement, ValuesOfAnotherTypeOrAnUnusableScaleFactorCentreTheWindow) {
+  const std::vector<uint8_t> large(64 * 1024, 0x02);
+  const struct {
+    const char* Case;
+    const wchar_t* Value;  // replaced by a value of another type
+    DWORD Type;
+    float Factor;
+  } cases[] = {
+      {"text position", L"Left", REG_SZ, 1.0f},
+      {"large binary state", L"WindowState", REG_BINARY, 1.0f},
+      {"eight-byte width", L"Width", REG_QWORD, 1.0f},
+      {"factor not a number", nullptr, REG_NONE, std::numeric_limits<float>::quiet_NaN()},
+      {"infinite factor", nullptr, REG_NONE, std::numeric_limits<float>::infinity()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Case);
+    Store(100, 50, 400, 300, 0, WorkCentre());
+    if (c.Value != nullptr) {
+      ASSERT_EQ(RegSetKeyValueW(HKEY_CURRENT_USER, WidePtr(kFormKey.substr(1)), c.Value, c.Type, large.data(),
+                                c.Type == REG_QWORD ? 8 : static_cast<DWORD>(large.size())),
+                ERROR_SUCCESS);
+    }
+    SetAutoScaleFactor(c.Factor);
+    HWND window = NewWindow(true, {5, 5, 205, 105});
+    KvApplicationInfo->JustReadWindowRect(Form(window), kTestRoot);
+    const int left = (fWork.right - fWork.left - 200) / 2 + fWork.left;
+    const int top = (fWork.bottom - fWork.top - 100) / 2 + fWork.top;
+    EXPECT_RECT(Bounds(window), left, top, left + 200, top + 100);
+    SetAutoScaleFactor(1.0f);
+  }
 }
 
 TEST_F(WindowPlacement, NothingStoredCentresTheWindowAtItsSize) {
