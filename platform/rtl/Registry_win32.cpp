@@ -185,7 +185,8 @@ String TRegistry::ReadString(const String& aName) {
   if (type != REG_SZ && type != REG_EXPAND_SZ) throw ERegistryException(Quoted("Invalid data type for ", aName));
   // The value may change between the two queries: retry with the size the second one reports.
   for (int attempt = 0; attempt < 4; ++attempt) {
-    std::wstring buffer(size / sizeof(wchar_t) + 1, L'\0');
+    // Another program may have stored an odd number of bytes: room for the last half character too.
+    std::wstring buffer((size + 1) / sizeof(wchar_t) + 1, L'\0');
     DWORD got = static_cast<DWORD>((buffer.size() - 1) * sizeof(wchar_t));
     LONG rc = RegQueryValueExW(key, WidePtr(aName), nullptr, &type, reinterpret_cast<BYTE*>(buffer.data()), &got);
     if (rc == ERROR_MORE_DATA) {
