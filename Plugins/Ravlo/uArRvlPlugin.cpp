@@ -202,9 +202,10 @@ bool TArRvlPlugin::ReadLayoutWithBands(TArRvlGroups& aGroups, TExportWorkSheet& 
                        item->SetThickness(NumberOf(aRow, 4));
                        if (Assigned(aRow, 8)) item->SetColor(TextOf(aRow, 8));
                        item->SetQuantity(RoundedNumberOf(aRow, 7));
-                       // A band is on when its cell holds a number that rounds to 1.
+                       // A band is on when its cell holds a number that rounds to 1; any
+                       // other number, however large, leaves it off.
                        auto band = [&aRow](int32_t aCol) {
-                         return Assigned(aRow, aCol) && RoundedNumberOf(aRow, aCol) == 1;
+                         return Assigned(aRow, aCol) && std::nearbyint(NumberOf(aRow, aCol)) == 1.0;
                        };
                        item->SetBandLeft(band(9));
                        item->SetBandRight(band(10));

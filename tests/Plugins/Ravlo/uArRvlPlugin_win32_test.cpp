@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "ExportCellNumber.h"
+#include "ExportCellString.h"
 #include "ExportWorkbook.h"
 #include "uKvApplicationInfo.h"
 #include "uRavloModule.h"
@@ -170,4 +172,29 @@ TEST_F(ReadWorkbook, AFileThatCannotBeReadAnswersFalseWithALogLine) {
     EXPECT_FALSE(Read(file));
     EXPECT_EQ(fLog.size(), 1u);
   }
+}
+
+TEST_F(ReadWorkbook, ABandCellOfANumberBeyondTheIntegerRangeLeavesItsFlagOff) {
+  TExportWorkbook workbook;
+  TExportWorkSheet& sheet = *workbook.AddWorkSheet(u"Sheet1");
+  auto text = [&sheet](int32_t aCol, int32_t aRow, const String& aText) {
+    auto* cell = static_cast<TExportCellString*>(sheet.FindCreateCell(aCol, aRow, false, ClassOf<TExportCellString>()));
+    cell->SetText(aText);
+    return cell;
+  };
+  auto number = [&sheet](int32_t aCol, int32_t aRow, double aValue) {
+    static_cast<TExportCellNumber*>(sheet.FindCreateCell(aCol, aRow, false, ClassOf<TExportCellNumber>()))
+        ->SetValue(aValue);
+  };
+  text(0, 3, u"A1");
+  text(1, 3, u"Cabinet")->Font().Style().SetBold(efsYes);
+  number(7, 3, 1);
+  text(1, 4, u"Side");
+  for (int32_t col : {2, 3, 4, 7}) number(col, 4, 10);
+  number(9, 4, 1e10);    // left
+  number(10, 4, -3e9);   // right
+  number(11, 4, 1);      // top
+  number(12, 4, 1e300);  // bottom
+  ASSERT_TRUE(TArRvlPlugin::ReadLayoutWithBands(fGroups, sheet));
+  ExpectGroups({{"A1", "Cabinet", 1, {{"Side", 10, 10, 10, "", 10, false, true, false, false}}}});
 }
