@@ -6,6 +6,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
+#include <string>
 
 #include "rtl/ArgumentException.h"
 #include "rtl/OSError.h"
@@ -28,7 +30,9 @@ class ApplicationInfo : public ::testing::Test {
 };
 
 std::filesystem::path TestFolder(const char* aName) {
-  auto folder = std::filesystem::temp_directory_path() / ("ravlo-foundation-" + std::string(aName));
+  // Named for this run, so that test programs running side by side never share a folder.
+  static const std::string run = std::to_string(std::random_device{}());
+  auto folder = std::filesystem::temp_directory_path() / ("ravlo-foundation-" + run + "-" + aName);
   std::filesystem::remove_all(folder);
   return folder;
 }

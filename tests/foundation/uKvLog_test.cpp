@@ -5,6 +5,8 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <random>
+#include <string>
 #include <regex>
 #include <stdexcept>
 #include <thread>
@@ -41,7 +43,9 @@ void WriteAt(TKvLog& aLog, TKvLogLevel aLevel, const String& aMessage) {
 }
 
 std::filesystem::path TestFolder(const char* aName) {
-  auto folder = std::filesystem::temp_directory_path() / ("ravlo-foundation-" + std::string(aName));
+  // Named for this run, so that test programs running side by side never share a folder.
+  static const std::string run = std::to_string(std::random_device{}());
+  auto folder = std::filesystem::temp_directory_path() / ("ravlo-foundation-" + run + "-" + aName);
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   return folder;
