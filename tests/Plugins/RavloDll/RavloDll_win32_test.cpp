@@ -184,11 +184,12 @@ TEST_F(RavloDll, SlotsItDoesNotOfferAnswerNotImplementedAndTakeTheirArgumentsOff
                         {"BatchSaveResult", 29, 4}, {"Plot", 30, 2}, {"BatchPlot", 31, 2},
                         {"SavePlot", 32, 3},  {"BatchSavePlot", 33, 4}};
   for (const auto& slot : slots) {
-    TArpResult result = aprFailed;
+    uint8_t result[4] = {aprFailed, 0xCC, 0xCC, 0xCC};  // the result is one byte wide
     std::vector<uint32_t> args(slot.ArgCount, 0);
-    args.push_back(Arg(&result));
+    args.push_back(Arg(result));
     EXPECT_EQ(CallSlot(fPlugin.Get(), slot.Index, args).StackDelta, 0) << slot.Name;
-    EXPECT_EQ(result, aprNotImplemented) << slot.Name;
+    EXPECT_EQ(result[0], aprNotImplemented) << slot.Name;
+    EXPECT_EQ(result[1], 0xCC) << slot.Name;
   }
 }
 
