@@ -193,6 +193,33 @@ TEST_F(RavloDll, SlotsItDoesNotOfferAnswerNotImplementedAndTakeTheirArgumentsOff
   }
 }
 
+TEST_F(RavloDll, ArgumentsNarrowerThan32BitsTakeOneStackSlotEach) {
+  // A Single, a one-byte set and a one-byte enumeration, each pushed as one 32-bit slot.
+  float factor = 1.5f;
+  uint32_t factorBits = 0;
+  std::memcpy(&factorBits, &factor, sizeof factorBits);
+  TArpResult result = aprFailed;
+  const struct {
+    const char* Name;
+    int Index;
+    std::vector<uint32_t> Args;
+  } slots[] = {
+      {"SetLanguageId", 10, {1033}},
+      {"SetScaleFactor", 12, {factorBits}},
+      {"RestoreConfig", 23, {0, 0, Arg(&result)}},
+      {"EnumExtensions", 24, {etExport, 0, Arg(&result)}},
+  };
+  for (const auto& slot : slots) {
+    const TRawCall call = CallSlot(fPlugin.Get(), slot.Index, slot.Args);
+    EXPECT_EQ(call.Result, S_OK) << slot.Name;
+    EXPECT_EQ(call.StackDelta, 0) << slot.Name;
+  }
+  float now = 0;
+  EXPECT_EQ(fPlugin->GetScaleFactor(&now), S_OK);
+  EXPECT_EQ(now, 1.5f);
+  EXPECT_EQ(fPlugin->SetScaleFactor(1.0f), S_OK);
+}
+
 TEST_F(RavloDll, OperationsWithoutTheirFeatureYetAnswerNotImplemented) {
   TArpResult result = aprFailed;
   TWideString key(u"Software\\RavloTest\\Config");
