@@ -54,7 +54,11 @@ int32_t RoundedNumberOf(const TExportRow& aRow, int32_t aCol) {
   return static_cast<int32_t>(value);
 }
 
-bool Assigned(const TExportRow& aRow, int32_t aCol) { return CellAt(aRow, aCol).ValueAssigned(); }
+// A cell past the row's end holds no value: writers leave empty cells at the end of a
+// row out, so a missing colour or band cell reads as an empty one.
+bool Assigned(const TExportRow& aRow, int32_t aCol) {
+  return aCol < aRow.Cells().Count() && CellAt(aRow, aCol).ValueAssigned();
+}
 
 // Without the characters of code 32 or below at either end.
 String Trimmed(const String& aText) {
