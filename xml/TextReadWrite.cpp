@@ -204,7 +204,11 @@ bool TTextReader::DecodeNextBlock() {
       return !fTempString.empty();
     }
     size_t carried = fBytes.size();
-    auto count = static_cast<int32_t>(std::min<int64_t>(fBufferSize, left));
+    // An encoding may leave a long run undecoded (an unfinished UTF-7 base64 run): reading
+    // at least as much again as is carried keeps the bytes decoded over and over in
+    // proportion to the run, not to its square.
+    int64_t want = std::max<int64_t>(fBufferSize, static_cast<int64_t>(carried));
+    auto count = static_cast<int32_t>(std::min<int64_t>({want, left, INT32_MAX / 2}));
     fBytes.resize(carried + static_cast<size_t>(count));
     fStream->ReadBuffer(fBytes.data() + carried, count);
     fStreamPosition += count;

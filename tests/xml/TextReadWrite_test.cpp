@@ -177,6 +177,31 @@ TEST(TextReader, ParseErrorCarriesPositionAndSourceStub) {
   EXPECT_FALSE(reader.ParseError());
 }
 
+// UTF-7 that counts the bytes it is given to decode.
+class TCountingUtf7 : public TEncoding {
+ public:
+  TCountingUtf7() : TEncoding(65000) {}
+  size_t Decode(const uint8_t* aBytes, size_t aCount, String& aOut, bool aFinal) const override {
+    Offered += aCount;
+    return TEncoding::UTF7().Decode(aBytes, aCount, aOut, aFinal);
+  }
+  std::string Encode(std::u16string_view aText) const override { return TEncoding::UTF7().Encode(aText); }
+  mutable size_t Offered = 0;
+};
+
+TEST(TextReader, ALongUnfinishedUtf7RunIsNotDecodedOverAndOverAgain) {
+  // A base64 run stays undecoded until it ends: the bytes carried into the next block grow
+  // with it, and each block must not hand the whole run to the encoding once more.
+  const std::string bytes = "<a>+" + std::string(1 << 20, 'Z') + "-</a>";
+  TCountingUtf7 encoding;
+  TTextReader reader(16384);
+  reader.InitBuffer(bytes.data(), static_cast<int32_t>(bytes.size()), &encoding);
+  String text = ReadRest(reader);
+  EXPECT_EQ(text.size(), 3 + (size_t(1) << 20) * 6 / 16 + 4);
+  EXPECT_EQ(text.substr(text.size() - 4), u"</a>");
+  EXPECT_LE(encoding.Offered, 4 * bytes.size());
+}
+
 TEST(TextReader, ForwardOnlyStreamsCanBeDecodedAgainWhileFlushingIsBlocked) {
   std::string bytes = "x\x9A" + std::string(40000, 'y') + "\x9A";
   TForwardOnlyStream source(bytes, 1000);
