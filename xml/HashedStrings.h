@@ -72,15 +72,18 @@ class THashCore {
   }
 
   void Clear(bool aFullClear) {
-    fNextItemId = 0;
-    fBlockDelete = 0;
     if (aFullClear) {
+      fNextItemId = 0;
       fItems.clear();
       fLastHashI = 0;
       Grow();
     } else {
-      std::fill(fBuckets.begin(), fBuckets.end(), nullptr);
+      // Only live records are linked: emptying their buckets empties the table at a cost
+      // in proportion to the strings in use, however large the table once grew.
+      for (int32_t i = 0; i < fNextItemId; ++i) fBuckets[fItems[static_cast<size_t>(i)]->fHash % fBuckets.size()] = nullptr;
+      fNextItemId = 0;
     }
+    fBlockDelete = 0;
   }
 
   // Grows until aCount strings fit without another growth.

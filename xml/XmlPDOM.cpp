@@ -130,11 +130,7 @@ void TXMLDocument::Clear(bool aFullClear) {
 }
 
 void TXMLDocument::ClearData(bool aFullClear) {
-  // A partial clear of the string table costs as much as its bucket table is large. Once one
-  // big element has grown it, a full clear (paid once, in proportion to what that element
-  // used) brings it back to the size that the small elements around it need.
-  bool oversized = fDictionary.BucketCount() > 8 * std::max<int32_t>(fDictionary.Count(), 64);
-  fDictionary.Clear(aFullClear || oversized);
+  fDictionary.Clear(aFullClear);  // a partial clear costs what the strings in use cost
   fFreeNodes.clear();
   fNextNodeId = 0;
   if (aFullClear) {

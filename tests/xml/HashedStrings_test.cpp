@@ -101,6 +101,11 @@ TEST(HashedStrings, DeleteRenumbersNowOrAtTheEndOfARun) {
   table.Delete(0);
   EXPECT_EQ(table.IndexOf(Word(4)), 0);  // the lookup ends the run itself
   EXPECT_EQ(table.Add(u"new"), 1);  // the spare record is reused
+
+  table.Clear(false);  // after deletions too, no string stays findable
+  EXPECT_EQ(table.IndexOf(u"new"), -1);
+  EXPECT_EQ(table.IndexOf(Word(4)), -1);
+  EXPECT_EQ(table.Add(Word(4)), 0);
 }
 
 TEST(HashedStrings, ClearAndAssign) {

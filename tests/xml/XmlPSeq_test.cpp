@@ -137,12 +137,12 @@ TEST(XmlSeqParser, ATruncatedRowAnswersFalseWithTheError) {
   EXPECT_THROW(parser.GoToPath(u"/a/c"), EXMLReaderInvalidStructure);
 }
 
-TEST(XmlSeqParser, APartialClearCostsOnlyWhatTheElementUsed) {
-  // One very wide row first, then many small ones: each small row is still read whole and
-  // correctly after the small document has grown once.
-  std::string xml = "<s><row r='0'>";
-  for (int i = 0; i < 5000; ++i) xml += "<c r='X" + std::to_string(i) + "'><v>" + std::to_string(i) + "</v></c>";
-  xml += "</row>";
+TEST(XmlSeqParser, SmallElementsReadWholeAfterOneWideElementGrewTheSmallDocument) {
+  // The first row's start tag fills the small document's string table with thousands of
+  // names; every partial clear after it must still leave nothing of them behind.
+  std::string xml = "<s><row r='0'";
+  for (int i = 0; i < 5000; ++i) xml += " x" + std::to_string(i) + "='" + std::to_string(i) + "'";
+  xml += "><c r='X'><v>7</v></c></row>";
   for (int r = 1; r <= 2000; ++r) xml += "<row r='" + std::to_string(r) + "'><c r='A'><v>" + std::to_string(r) + "</v></c></row>";
   xml += "</s>";
   TXMLSeqParser parser;
@@ -155,9 +155,11 @@ TEST(XmlSeqParser, APartialClearCostsOnlyWhatTheElementUsed) {
     PXMLNode node;
     bool open;
     ASSERT_TRUE(parser.ReadNextChildElementHeader(node, open));
+    EXPECT_EQ(node->AttributeNodes().Count(), rows == 0 ? 5001 : 1);
+    EXPECT_EQ(node->GetAttribute(u"x4999"), rows == 0 ? u"4999" : u"");
     ++rows;
     while (parser.ReadNextChildNode(node)) sum += std::stoll(StringToUtf8(node->Text()));
   }
   EXPECT_EQ(rows, 2001);
-  EXPECT_EQ(sum, 4999LL * 5000 / 2 + 2000LL * 2001 / 2);
+  EXPECT_EQ(sum, 7 + 2000LL * 2001 / 2);
 }
