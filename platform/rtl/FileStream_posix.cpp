@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -76,8 +77,18 @@ bool ForceDirectories(const String& aDirectory) {
   std::string path = NativePath(aDirectory);
   while (path.size() > 1 && path.back() == '/') path.pop_back();
   if (path.empty()) return false;
-  if (IsDirectory(path)) return true;
-  size_t slash = path.rfind('/');
-  if (slash != std::string::npos && slash > 0 && !ForceDirectories(Utf8ToString(path.substr(0, slash)))) return false;
-  return mkdir(path.c_str(), 0777) == 0 || IsDirectory(path);
+  // Climb to the nearest directory that exists, then make the missing ones on the way
+  // down: a loop, so that a name of thousands of levels costs no stack.
+  std::vector<size_t> missing;  // lengths of the prefixes still to make, deepest first
+  for (size_t length = path.size(); !IsDirectory(path.substr(0, length));) {
+    missing.push_back(length);
+    size_t slash = path.rfind('/', length - 1);
+    if (slash == std::string::npos || slash == 0) break;
+    length = slash;
+  }
+  for (auto length = missing.rbegin(); length != missing.rend(); ++length) {
+    std::string part = path.substr(0, *length);
+    if (mkdir(part.c_str(), 0777) != 0 && !IsDirectory(part)) return false;
+  }
+  return true;
 }

@@ -2,6 +2,8 @@
 
 #include "FileStream.h"
 
+#include <vector>
+
 namespace {
 
 std::string SystemMessage(DWORD aError) {
@@ -76,9 +78,18 @@ bool ForceDirectories(const String& aDirectory) {
   String path = aDirectory;
   while (path.size() > 1 && (path.back() == u'\\' || path.back() == u'/')) path.pop_back();
   if (path.empty()) return false;
-  if (IsDirectory(path)) return true;
-  size_t slash = path.find_last_of(u"\\/");
-  if (slash != String::npos && slash > 0 && path[slash - 1] != u':' && !ForceDirectories(path.substr(0, slash)))
-    return false;
-  return CreateDirectoryW(WidePtr(path), nullptr) || IsDirectory(path);
+  // Climb to the nearest directory that exists (never above a drive), then make the missing
+  // ones on the way down: a loop, so that a name of thousands of levels costs no stack.
+  std::vector<size_t> missing;  // lengths of the prefixes still to make, deepest first
+  for (size_t length = path.size(); !IsDirectory(path.substr(0, length));) {
+    missing.push_back(length);
+    size_t slash = path.find_last_of(u"\\/", length - 1);
+    if (slash == String::npos || slash == 0 || path[slash - 1] == u':') break;
+    length = slash;
+  }
+  for (auto length = missing.rbegin(); length != missing.rend(); ++length) {
+    String part = path.substr(0, *length);
+    if (!CreateDirectoryW(WidePtr(part), nullptr) && !IsDirectory(part)) return false;
+  }
+  return true;
 }

@@ -63,3 +63,14 @@ TEST(FileStream, ForceDirectoriesMakesEveryParent) {
   EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::path(root) / "a" / "f.txt"));
   std::filesystem::remove_all(std::filesystem::path(root));
 }
+
+TEST(FileStream, ForceDirectoriesClimbsTensOfThousandsOfLevels) {
+  // As deep as a ZIP entry name can make it: the climb to the existing parent is a loop.
+  const String blocker = TempPath(u"ravlo-deep-blocker");
+  TFileStream(blocker, fmCreate).WriteBuffer("x", 1);
+  String deep = blocker;
+  for (int i = 0; i < 24000; ++i) deep += u"\\a";
+  EXPECT_FALSE(ForceDirectories(deep));  // a file stands where the first directory would go
+  EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::path(blocker)));
+  std::filesystem::remove(std::filesystem::path(blocker));
+}
