@@ -125,6 +125,12 @@ void TXMLReader::SetEncoding(const TEncoding& aEncoding) {
   fForceEncoding = true;
 }
 
+bool TXMLReader::DeclarationTooLong() {
+  if (!fAllowSetEncodingFromFile || fReader.FilePosition() <= cXmlMaxDeclarationLength) return false;
+  fReader.RaiseExceptionFmt<TXMLParseErrorInvalidStructure>(sXmlDeclarationTooLong, {NumberText(cXmlMaxDeclarationLength)});
+  return true;
+}
+
 void TXMLReader::SettleEncoding() {
   fAllowSetEncodingFromFile = false;
   fReader.UnblockFlushTempBuffer();
@@ -212,6 +218,7 @@ TXMLReader::TStep TXMLReader::ReadEndOfData() {
 }
 
 TXMLReader::TStep TXMLReader::ReadInsideTag(PXMLReaderToken aToken, char16_t aChar) {
+  if (DeclarationTooLong()) return stStop;
   bool header = InsideElementHeader();
   switch (aChar) {
     case u'/':
@@ -231,8 +238,10 @@ TXMLReader::TStep TXMLReader::ReadInsideTag(PXMLReaderToken aToken, char16_t aCh
     default:
       break;
   }
-  while (IsWhiteSpace(aChar))
+  while (IsWhiteSpace(aChar)) {
+    if (DeclarationTooLong()) return stStop;
     if (!fReader.ReadNextChar(aChar)) return ReadEndOfData();
+  }
   if ((aChar == u'/' && header) || (aChar == u'?' && !header)) return ReadHeaderEnd(aToken, aChar);
   if (aChar == u'>' && header) return FinishHeader(aToken, rtFinishOpenElement, false);
   fReader.UndoRead();
@@ -621,13 +630,15 @@ TXMLReader::TStep TXMLReader::ReadAttribute(PXMLReaderToken aToken) {
     if (!ReadLenientRun(name, true)) return stStop;
   }
   bool more;
-  while ((more = fReader.ReadNextChar(c)) && IsWhiteSpace(c)) {}
+  while ((more = fReader.ReadNextChar(c)) && IsWhiteSpace(c))
+    if (DeclarationTooLong()) return stStop;
   if (!more) return ReadEndOfData();
   if (c != u'=') {
     if (strict) return Fail<TXMLParseErrorInvalidCharacter>(sXmlEqualSignMustFollow, {name});
     fReader.UndoRead();  // lenient: no value
   } else {
-    while ((more = fReader.ReadNextChar(c)) && IsWhiteSpace(c)) {}
+    while ((more = fReader.ReadNextChar(c)) && IsWhiteSpace(c))
+      if (DeclarationTooLong()) return stStop;
     if (!more) return ReadEndOfData();
     if (c == u'"' || c == u'\'') {
       if (!ReadQuotedValue(value, c)) return stStop;

@@ -137,6 +137,9 @@ class TXMLReader {
     if (fAllowSetEncodingFromFile) SettleEncoding();
   }
   void SettleEncoding();
+  // Until the encoding is settled every byte read is held for decoding again, so the XML
+  // declaration, which may still name it, is bounded; True (and the error raised) past it.
+  bool DeclarationTooLong();
   bool InsideElementHeader() const { return fLastTokenType == rtOpenElement || fLastTokenType == rtAttribute; }
   bool InsideDeclaration() const { return fLastTokenType == rtOpenXMLDeclaration || fLastTokenType == rtXMLDeclarationAttribute; }
   template <class TError>

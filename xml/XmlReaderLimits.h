@@ -9,3 +9,4 @@ inline constexpr int32_t cXmlMaxValueLength = 8 * 1024 * 1024;  // a text, attri
 inline constexpr int32_t cXmlMaxEntityValueLength = 65536;   // one declared entity value
 inline constexpr int64_t cXmlMaxEntityExpansion = 1024 * 1024;  // all entity values expanded in one document
 inline constexpr int32_t cXmlMaxCharRefDigits = 8;           // digits of a character reference
+inline constexpr int64_t cXmlMaxDeclarationLength = 65536;   // characters up to the end of the XML declaration

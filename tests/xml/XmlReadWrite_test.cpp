@@ -269,6 +269,17 @@ TEST(XmlReader, BoundsEndHostileDocuments) {
   EXPECT_NE(Tokens(longName, false).find("error: A name is longer than 4096 characters."), std::string::npos);
   std::string longText = "<a>" + std::string(8 * 1024 * 1024 + 10, 't') + "</a>";
   EXPECT_NE(Tokens(longText).find("error: A text or value is longer than 8388608 characters."), std::string::npos);
+  // Every byte stays held while the declaration may still name the encoding: it is bounded,
+  // whether it runs long in white space or in attributes; what follows it is not.
+  const std::string tooLong = "error: The XML declaration is longer than 65536 characters.";
+  std::string spaced = "<?xml version='1.0'" + std::string(70000, ' ') + "encoding='utf-8'?><a/>";
+  EXPECT_NE(Tokens(spaced).find(tooLong), std::string::npos);
+  std::string beforeEquals = "<?xml version" + std::string(70000, '\n') + "='1.0'?><a/>";
+  EXPECT_NE(Tokens(beforeEquals).find(tooLong), std::string::npos);
+  std::string attributes = "<?xml version='1.0'";
+  for (int i = 0; i < 10000; ++i) attributes += " a" + std::to_string(i) + "='x'";
+  EXPECT_NE(Tokens(attributes + "?><a/>").find(tooLong), std::string::npos);
+  EXPECT_EQ(Tokens("<?xml version='1.0'?><!--" + std::string(70000, 'c') + "--><a/>").find("error"), std::string::npos);
 }
 
 TEST(XmlReader, AttributeTokensGoToTheClientList) {
