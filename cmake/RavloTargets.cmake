@@ -8,6 +8,8 @@
 if(RAVLO_WIN32)
   # SSE2 arithmetic so that products such as length x 100 round the same in both builds.
   add_compile_options(-msse2 -mfpmath=sse)
+  # A host that is not C++ calls with a stack aligned to 4 bytes only; SSE spills need 16.
+  add_compile_options(-mstackrealign)
   add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0A00)
   add_link_options(-static -static-libgcc -static-libstdc++)
 endif()
