@@ -23,8 +23,9 @@ const TSipKey& ProcessKey() {
   return key;
 }
 
-// SipHash-1-3 over the key's code units (little-endian bytes).
-uint64_t SipHash(const TSipKey& aKey, const String& aText) {
+// SipHash-1-3 over the code units (little-endian bytes) of the key form of aText.
+template <bool kFold>
+uint64_t SipHash(const TSipKey& aKey, std::u16string_view aText) {
   uint64_t v0 = 0x736f6d6570736575ULL ^ aKey.k0, v1 = 0x646f72616e646f6dULL ^ aKey.k1;
   uint64_t v2 = 0x6c7967656e657261ULL ^ aKey.k0, v3 = 0x7465646279746573ULL ^ aKey.k1;
   auto round = [&] {
@@ -33,16 +34,17 @@ uint64_t SipHash(const TSipKey& aKey, const String& aText) {
     v0 += v3; v3 = Rotl(v3, 21); v3 ^= v0;
     v2 += v1; v1 = Rotl(v1, 17); v1 ^= v2; v2 = Rotl(v2, 32);
   };
+  auto unit = [&aText](size_t aIndex) -> uint64_t { return kFold ? Fold(aText[aIndex]) : aText[aIndex]; };
   const size_t bytes = aText.size() * 2;
   size_t i = 0;
   for (; i + 4 <= aText.size(); i += 4) {
-    uint64_t m = uint64_t(aText[i]) | uint64_t(aText[i + 1]) << 16 | uint64_t(aText[i + 2]) << 32 | uint64_t(aText[i + 3]) << 48;
+    uint64_t m = unit(i) | unit(i + 1) << 16 | unit(i + 2) << 32 | unit(i + 3) << 48;
     v3 ^= m;
     round();
     v0 ^= m;
   }
   uint64_t last = static_cast<uint64_t>(bytes & 0xFF) << 56;
-  for (int shift = 0; i < aText.size(); ++i, shift += 16) last |= uint64_t(aText[i]) << shift;
+  for (int shift = 0; i < aText.size(); ++i, shift += 16) last |= unit(i) << shift;
   v3 ^= last;
   round();
   v0 ^= last;
@@ -62,15 +64,18 @@ String KeyOf(const String& aText, bool aCaseSensitive) {
   return key;
 }
 
-bool SameKey(const String& aText, const String& aKey, bool aCaseSensitive) {
-  if (aText.size() != aKey.size()) return false;
-  if (aCaseSensitive) return aText == aKey;
+bool SameKey(std::u16string_view aText, std::u16string_view aOther, bool aCaseSensitive) {
+  if (aText.size() != aOther.size()) return false;
+  if (aCaseSensitive) return aText == aOther;
   for (size_t i = 0; i < aText.size(); ++i)
-    if (Fold(aText[i]) != aKey[i]) return false;
+    if (Fold(aText[i]) != Fold(aOther[i])) return false;
   return true;
 }
 
-uint32_t HashKey(const String& aKey) { return static_cast<uint32_t>(SipHash(ProcessKey(), aKey)); }
+uint32_t HashKey(std::u16string_view aText, bool aCaseSensitive) {
+  const TSipKey& key = ProcessKey();
+  return static_cast<uint32_t>(aCaseSensitive ? SipHash<false>(key, aText) : SipHash<true>(key, aText));
+}
 
 void RaiseIndexOutOfRange() { throw EListError(u"List index out of range."); }
 
@@ -82,21 +87,25 @@ void THashedStrings::SetCaseSensitive(bool aValue) {
   fCore.SetCaseSensitive(aValue, u"THashedStrings: cannot set CaseSensitive to a non-empty list.");
 }
 
-THashItem* THashedStrings::Find(const String& aKey, uint32_t aHash) const {
+THashItem* THashedStrings::Find(std::u16string_view aText, uint32_t aHash) const {
   bool caseSensitive = CaseSensitive();
-  return fCore.Lookup(aHash, [&](const THashItem& item) { return item.SameText(aKey, caseSensitive); });
+  return fCore.Lookup(aHash, [&](const THashItem& item) { return item.SameText(aText, caseSensitive); });
 }
 
 int32_t THashedStrings::Add(const String& aText, bool& outNewEntry) {
   fCore.EndDeleteForce();
-  String key = KeyOf(aText, CaseSensitive());
-  uint32_t hash = HashKey(key);
-  if (THashItem* found = Find(key, hash)) {
+  // A table that is cleared and filled again and again (a document read element by
+  // element) mostly meets the same strings in the same order: the record that the new
+  // string would take over often holds this very text, hashed already.
+  const THashItem* spare = fCore.SpareItem();
+  const bool spareHoldsText = spare && spare->fTextFast == aText;
+  const uint32_t hash = spareHoldsText ? spare->fHash : HashKey(aText, CaseSensitive());
+  if (THashItem* found = Find(aText, hash)) {
     outNewEntry = false;
     return found->fIndex;
   }
   THashItem& item = fCore.NewItem(hash);
-  item.fTextFast = aText;
+  if (!spareHoldsText) item.fTextFast = aText;
   outNewEntry = true;
   return item.fIndex;
 }
@@ -108,8 +117,7 @@ int32_t THashedStrings::Add(const String& aText) {
 
 int32_t THashedStrings::IndexOf(const String& aText) {
   fCore.EndDeleteForce();
-  String key = KeyOf(aText, CaseSensitive());
-  THashItem* found = Find(key, HashKey(key));
+  THashItem* found = Find(aText, HashKey(aText, CaseSensitive()));
   return found ? found->fIndex : -1;
 }
 
@@ -200,8 +208,7 @@ TVirtualHashItem* TVirtualHashedStrings::Find(const String& aKey, uint32_t aHash
 
 int32_t TVirtualHashedStrings::HashedIndexOf(const String& aText) {
   fCore.EndDeleteForce();
-  String key = KeyOf(aText, CaseSensitive());
-  TVirtualHashItem* found = Find(key, HashKey(key));
+  TVirtualHashItem* found = Find(KeyOf(aText, CaseSensitive()), HashKey(aText, CaseSensitive()));
   return found ? found->fIndex : -1;
 }
 
@@ -213,7 +220,7 @@ int32_t TVirtualHashedStrings::StringIndexOf(const String& aText) {
 int32_t TVirtualHashedStrings::Add(int32_t aStringIndex, bool& outNewEntry) {
   fCore.EndDeleteForce();
   String key = KeyOf(StringAt(aStringIndex), CaseSensitive());
-  uint32_t hash = HashKey(key);
+  uint32_t hash = HashKey(key, true);
   if (TVirtualHashItem* found = Find(key, hash)) {
     outNewEntry = false;
     return found->fIndex;

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -18,11 +19,13 @@
 
 namespace hashed_strings_detail {
 
+// The key form of a text: the text itself, or its ASCII lower-case form.
 String KeyOf(const String& aText, bool aCaseSensitive);
-// aText compared with a key made by KeyOf.
-bool SameKey(const String& aText, const String& aKey, bool aCaseSensitive);
-// Keyed per process, so that nobody outside can make strings that all land in one bucket.
-uint32_t HashKey(const String& aKey);
+// The key forms of both texts are equal (neither is copied).
+bool SameKey(std::u16string_view aText, std::u16string_view aOther, bool aCaseSensitive);
+// The hash of the key form of aText, computed without making that form. Keyed per
+// process, so that nobody outside can make strings that all land in one bucket.
+uint32_t HashKey(std::u16string_view aText, bool aCaseSensitive);
 [[noreturn]] void RaiseIndexOutOfRange();
 
 // The bucket chains and index-ordered item records shared by the tables. TItem has
@@ -45,6 +48,12 @@ class THashCore {
     for (TItem* item = fBuckets[aHash % fBuckets.size()]; item; item = item->fNext)
       if (item->fHash == aHash && aSame(*item)) return item;
     return nullptr;
+  }
+
+  // The record that the next new string will take over (kept from a clear or a
+  // deletion), or nil when a new one is to be allocated.
+  const TItem* SpareItem() const {
+    return static_cast<size_t>(fNextItemId) < fItems.size() ? fItems[static_cast<size_t>(fNextItemId)].get() : nullptr;
   }
 
   // The record for a new string at index Count, linked into its bucket.
@@ -95,6 +104,7 @@ class THashCore {
     if (aValue == fCaseSensitive) return;
     if (fNextItemId > 0) throw Exception(String(aError));
     fCaseSensitive = aValue;
+    fItems.clear();  // the spare records' hashes belong to the other key form
   }
 
   void BeginDelete() { ++fBlockDelete; }
@@ -156,8 +166,8 @@ struct THashItem {
   uint32_t fHash = 0;
   String fTextFast;  // as added
   int32_t fIndex = 0;
-  bool SameText(const String& aKey, bool aCaseSensitive) const {
-    return hashed_strings_detail::SameKey(fTextFast, aKey, aCaseSensitive);
+  bool SameText(std::u16string_view aText, bool aCaseSensitive) const {
+    return hashed_strings_detail::SameKey(fTextFast, aText, aCaseSensitive);
   }
 };
 
@@ -192,7 +202,7 @@ class THashedStrings {
   void AssignTo(THashedStrings& aDest) const;
 
  private:
-  THashItem* Find(const String& aKey, uint32_t aHash) const;
+  THashItem* Find(std::u16string_view aText, uint32_t aHash) const;
 
   hashed_strings_detail::THashCore<THashItem> fCore;
 };

@@ -126,7 +126,8 @@ uint32_t TXMLDocument::AbsoluteNodeCount() const {
 
 void TXMLDocument::Clear(bool aFullClear) {
   ClearData(aFullClear);
-  fBlankDocumentNode = NewNode(ntDocument, String(), String());
+  const int32_t empty = fDictionary.Add(String());  // the document node's name and value
+  fBlankDocumentNode = NewNode(ntDocument, empty, empty);
 }
 
 void TXMLDocument::ClearData(bool aFullClear) {
