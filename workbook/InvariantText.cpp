@@ -49,9 +49,43 @@ bool NumberSyntax(std::u16string_view aText, std::string& aOut) {
   return i == n;
 }
 
+// A plain decimal of at most 15 digits (sign, digits, one separator, no exponent): its
+// digits and the power of ten are exact doubles, so one division rounds as correctly as
+// the full conversion does. False for every other text, which the full conversion reads.
+bool TryPlainDecimal(std::u16string_view aText, double& aValue) {
+  static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                            1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  size_t i = 0;
+  const size_t n = aText.size();
+  const bool negative = i < n && aText[i] == u'-';
+  if (i < n && (aText[i] == u'+' || aText[i] == u'-')) ++i;
+  uint64_t digits = 0;
+  int count = 0;
+  int decimals = 0;
+  bool point = false;
+  for (; i < n; ++i) {
+    const char16_t c = aText[i];
+    if (IsDigit(c)) {
+      if (++count > 15) return false;
+      digits = digits * 10 + static_cast<uint64_t>(c - u'0');
+      if (point) ++decimals;
+    } else if ((c == u'.' || c == u',') && !point) {
+      point = true;
+    } else {
+      return false;
+    }
+  }
+  if (count == 0) return false;
+  double value = static_cast<double>(digits);
+  if (decimals > 0) value /= kPowersOfTen[decimals];
+  aValue = negative ? -value : value;
+  return true;
+}
+
 }  // namespace
 
 bool InvariantTryStrToFloat(std::u16string_view aText, double& aValue) {
+  if (TryPlainDecimal(aText, aValue)) return true;
   std::string text;
   if (!NumberSyntax(aText, text)) return false;
   double value = 0.0;

@@ -1,6 +1,8 @@
 #include "XLSXWorksheetReader.h"
 
 #include <algorithm>
+#include <array>
+#include <string_view>
 #include <unordered_map>
 
 #include "CellReferences.h"
@@ -28,6 +30,37 @@ constexpr int32_t kMaxSheetCols = ExportMaxColCount;
 constexpr int32_t kProgressCells = 10000;
 constexpr int32_t kAutoDeleteRows = 1000;
 
+// The values of an element's attributes of the given names, in one pass over the
+// attributes (a name that the element lacks leaves its slot null). The values are the
+// document's own strings, valid until its next read.
+template <size_t N>
+void FindAttributes(const TXMLNode& aNode, const std::array<std::u16string_view, N>& aNames,
+                    std::array<const String*, N>& outValues) {
+  outValues.fill(nullptr);
+  const TXMLDocument& document = *aNode.OwnerDocument();
+  for (PXMLNode attribute = aNode.FirstAttribute(); attribute; attribute = attribute->NextSibling()) {
+    const String& name = attribute->NodeName();
+    for (size_t i = 0; i < N; ++i)
+      if (!outValues[i] && name == aNames[i]) {
+        outValues[i] = &document.GetString(attribute->NodeValueId());
+        break;
+      }
+  }
+}
+
+std::u16string_view ValueOr(const String* aValue) { return aValue ? std::u16string_view(*aValue) : std::u16string_view(); }
+
+// The text of an element: the value of its only text node where it has just that (the
+// usual case, read without a copy), else the joined text of all its descendants.
+std::u16string_view TextOf(const TXMLNode& aNode, String& aBuffer) {
+  PXMLNode child = aNode.FirstChild();
+  if (child && !child->NextSibling() && !child->HasChildNodes() &&
+      (child->NodeType() == ntText || child->NodeType() == ntCData || child->NodeType() == ntEntityReference))
+    return aNode.OwnerDocument()->GetString(child->NodeValueId());
+  aBuffer = aNode.Text();
+  return aBuffer;
+}
+
 // The defining cell of a shared formula.
 struct TFormulaIndexItem {
   String fiiFormula;
@@ -49,7 +82,7 @@ class TWorksheetPartReader {
   void ReadSheetData(int64_t aPartSize);
   void ReadSheetRow();
   void ReadCell(TExportRow& aRow, TXMLNode& aNode);
-  void ReadFormula(TExportCell& aCell, const TXMLNode& aNode);
+  void ReadFormula(TExportCell& aCell, const TXMLNode& aFormula);
   void ReadOtherData();
   void ReadMergeCells(const TXMLNode& aNode);
   int32_t RowLimit() const;
@@ -63,7 +96,10 @@ class TWorksheetPartReader {
   TXMLSeqParser fParser;
   std::unordered_map<int32_t, TFormulaIndexItem> fSharedFormulas;
   int32_t fCellCounter = 0;
+  // Cells of the last row read: the next row's cell list is made that large at once.
+  int32_t fLastRowCells = 0;
   bool fStopRows = false;
+  String fTextBuffer;
 };
 
 void TWorksheetPartReader::Pad(int64_t aCount) {
@@ -204,8 +240,12 @@ void TWorksheetPartReader::ReadSheetRow() {
     fStopRows = true;
     return;
   }
+  static constexpr std::array<std::u16string_view, 6> kRowAttributes{u"r", u"customHeight", u"ht", u"hidden",
+                                                                        u"outlineLevel", u"s"};
+  std::array<const String*, 6> attributes;
+  FindAttributes(*header, kRowAttributes, attributes);
   TExportRows& rows = fSheet.Rows();
-  const int32_t r = InvariantStrToInt(header->GetAttribute(u"r"));
+  const int32_t r = InvariantStrToInt(ValueOr(attributes[0]));
   const int32_t number = r > 0 ? r : rows.Count() + 1;
   if (number > RowLimit()) {
     // A row past the limits costs nothing: with a row limit the sheet is padded up to
@@ -220,21 +260,24 @@ void TWorksheetPartReader::ReadSheetRow() {
   }
   Pad(number - 1 - rows.Count());
   TExportRow& row = *rows.GetER(number - 1);
-  if (AttributeBoolean(header->GetAttribute(u"customHeight"), false))
-    row.SetHeight(InvariantStrToFloat(header->GetAttribute(u"ht")) / 0.75);
+  if (AttributeBoolean(ValueOr(attributes[1]), false))
+    row.SetHeight(InvariantStrToFloat(ValueOr(attributes[2])) / 0.75);
   else
     row.SetCalculateRowHeight(erhForceAuto);
-  row.SetHidden(AttributeBoolean(header->GetAttribute(u"hidden"), false));
-  row.SetGroupLevel(InvariantStrToInt(header->GetAttribute(u"outlineLevel")));
-  const int32_t style = InvariantStrToInt(header->GetAttribute(u"s"), -1);
+  row.SetHidden(AttributeBoolean(ValueOr(attributes[3]), false));
+  row.SetGroupLevel(InvariantStrToInt(ValueOr(attributes[4])));
+  const int32_t style = InvariantStrToInt(ValueOr(attributes[5]), -1);
   if (style >= 0) fContext.StyleSheet.ReadStyle(style, row.Style(), nullptr);
   if (!open) return;
+  TExportCells& cells = row.Cells();
+  if (cells.Count() == 0 && fLastRowCells > 0) cells.SetCapacity(fLastRowCells);
   PXMLNode cell = nullptr;
   while (fParser.ReadNextChildNode(cell)) {
     if (cell->NodeType() != ntElement) continue;
     ++fCellCounter;
     ReadCell(row, *cell);
   }
+  fLastRowCells = cells.Count();
   if (fWorkbook.LoadOnTheFly()) fWorkbook.DoLoadOnTheFlyOnAddRow(fSheet, row, fCancel);
 }
 
@@ -248,13 +291,15 @@ String TextOfAll(TXMLNode& aNode, const String& aPath) {
 }
 
 void TWorksheetPartReader::ReadCell(TExportRow& aRow, TXMLNode& aNode) {
+  static constexpr std::array<std::u16string_view, 3> kCellAttributes{u"r", u"s", u"t"};
+  std::array<const String*, 3> attributes;
+  FindAttributes(aNode, kCellAttributes, attributes);
   TExportCells& cells = aRow.Cells();
-  String reference;
   int32_t col = -1;
-  if (aNode.FindAttribute(u"r", reference)) {
-    col = ColumnIndexFromReference(reference);
+  if (const String* reference = attributes[0]) {
+    col = ColumnIndexFromReference(*reference);
     // Four letters or more name a column past the sheet's end, like XFE and beyond.
-    if (col < 0 && std::any_of(reference.begin(), reference.end(), [](char16_t c) {
+    if (col < 0 && std::any_of(reference->begin(), reference->end(), [](char16_t c) {
           return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
         }))
       return;
@@ -263,10 +308,17 @@ void TWorksheetPartReader::ReadCell(TExportRow& aRow, TXMLNode& aNode) {
   Pad(col - cells.Count());
   while (cells.Count() < col) aRow.AddCellEmpty();
 
+  // The first child named v and the first named f.
   PXMLNode v = nullptr;
-  const bool hasValue = aNode.FindChild(u"v", v);
-  const int32_t style = InvariantStrToInt(aNode.GetAttribute(u"s"));
-  const String type = aNode.GetAttribute(u"t");
+  PXMLNode f = nullptr;
+  for (PXMLNode child = aNode.FirstChild(); child && !(v && f); child = child->NextSibling()) {
+    const String& name = child->NodeName();
+    if (!v && name == u"v") v = child;
+    else if (!f && name == u"f") f = child;
+  }
+  const bool hasValue = v != nullptr;
+  const int32_t style = InvariantStrToInt(ValueOr(attributes[1]));
+  const std::u16string_view type = ValueOr(attributes[2]);
   TExportCell* cell;
   if (type == u"inlineStr" || type == u"str") {
     String text = TextOfAll(aNode, u"is/t");
@@ -277,7 +329,7 @@ void TWorksheetPartReader::ReadCell(TExportRow& aRow, TXMLNode& aNode) {
     cell = string;
   } else if (type == u"s") {
     auto* string = static_cast<TExportCellString*>(aRow.AddCellCustom(ClassOf<TExportCellString>()));
-    const int32_t index = hasValue ? InvariantStrToInt(v->Text(), -1) : -1;
+    const int32_t index = hasValue ? InvariantStrToInt(TextOf(*v, fTextBuffer), -1) : -1;
     if (index >= 0 && index < fContext.SharedStrings.Count()) {
       string->SetText(fContext.SharedStrings.GetStringFromXLSX(index, fContext.ThemeColors, fContext.Palette));
       if (TStringRichTextTags* tags = fContext.SharedStrings.GetI(index).PreparsedRichTextTags())
@@ -287,11 +339,11 @@ void TWorksheetPartReader::ReadCell(TExportRow& aRow, TXMLNode& aNode) {
   } else if (type == u"b") {
     auto* boolean = static_cast<TExportCellBoolean*>(aRow.AddCellCustom(ClassOf<TExportCellBoolean>()));
     // A boolean without a value stays unassigned.
-    if (hasValue) boolean->SetValue(InvariantStrToFloat(v->Text()));
+    if (hasValue) boolean->SetValue(InvariantStrToFloat(TextOf(*v, fTextBuffer)));
     cell = boolean;
   } else {
     double value = 0;
-    if (hasValue && InvariantTryStrToFloat(v->Text(), value)) {
+    if (hasValue && InvariantTryStrToFloat(TextOf(*v, fTextBuffer), value)) {
       auto* number = static_cast<TExportCellCustomNumber*>(
           aRow.AddCellCustom(ExportCellClassOf(fContext.StyleSheet.ReadStyle_NumberClass(style))));
       number->SetValue(value);
@@ -301,15 +353,13 @@ void TWorksheetPartReader::ReadCell(TExportRow& aRow, TXMLNode& aNode) {
     }
   }
   cell->ReadXLSXStyle(hasValue, style, fContext.StyleSheet);
-  ReadFormula(*cell, aNode);
+  if (f) ReadFormula(*cell, *f);
 }
 
-void TWorksheetPartReader::ReadFormula(TExportCell& aCell, const TXMLNode& aNode) {
-  PXMLNode f = nullptr;
-  if (!aNode.FindChild(u"f", f)) return;
-  const String text = f->Text();
-  const bool shared = f->GetAttribute(u"t") == u"shared";
-  const int32_t id = InvariantStrToInt(f->GetAttribute(u"si"), -1);
+void TWorksheetPartReader::ReadFormula(TExportCell& aCell, const TXMLNode& aFormula) {
+  const String text = aFormula.Text();
+  const bool shared = aFormula.GetAttribute(u"t") == u"shared";
+  const int32_t id = InvariantStrToInt(aFormula.GetAttribute(u"si"), -1);
   if (!text.empty()) {
     aCell.SetFormula(text);
     // Where several masters share one index the first one counts.
