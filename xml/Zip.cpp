@@ -365,6 +365,7 @@ void TZipArchive::OpenStream(TStream& aStream, TZipMode aMode) {
 }
 
 void TZipArchive::OpenFile(const String& aFileName, TZipMode aMode) {
+  Close();  // a file that cannot be opened leaves the archive closed too
   if (aMode != zmRead) Fail(u"Invalid argument");
   auto file = std::make_unique<TFileStream>(aFileName, fmOpenRead | fmShareDenyNone);
   OpenStream(*file, aMode);

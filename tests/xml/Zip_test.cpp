@@ -211,6 +211,9 @@ TEST(ZipArchive, OpenCloseAndStateChecks) {
   EXPECT_THROW(archive.OpenFile(FixturePath("hostile/overlapping_data.zip"), zmRead), EZipException);
   EXPECT_EQ(archive.Status(), zsClosed);
   EXPECT_EQ(MessageOf([&] { archive.FileCount(); }), u"File must be open");
+  archive.OpenFile(FixturePath("py_small.zip"), zmRead);
+  EXPECT_THROW(archive.OpenFile(FixturePath("no-such.zip"), zmRead), EFOpenError);
+  EXPECT_EQ(archive.Status(), zsClosed);
   archive.Close();
 }
 
