@@ -59,6 +59,7 @@ TEST(TextReader, SequencesCutByEveryBlockBoundaryDecodeWhole) {
       {&TEncoding::UTF8(), StringToUtf8(text)},
       {&TEncoding::Unicode(), TEncoding::Unicode().Encode(text)},
       {&TEncoding::BigEndianUnicode(), TEncoding::BigEndianUnicode().Encode(text)},
+      {&TEncoding::UTF7(), TEncoding::UTF7().Encode(text)},  // a base64 run spans several blocks
   };
   for (const auto& c : cases) {
     for (int32_t block = 1; block <= 9; ++block) {

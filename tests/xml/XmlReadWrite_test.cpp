@@ -231,8 +231,9 @@ TEST(XmlReader, EncodingFromMarkDeclarationOrForce) {
             "OpenXMLDeclaration xml | XMLDeclarationAttribute version=1.0 | XMLDeclarationAttribute encoding=windows-1250 | "
             "XMLDeclarationAttribute standalone=yes | FinishXMLDeclarationClose xml | OpenElement a | FinishOpenElement a | "
             "Text=\xC5\xA1 | CloseElement a");
-  // A mark wins over the declaration.
-  EXPECT_EQ(Tokens("\xEF\xBB\xBF" + doc).find("Text=\xEF\xBF\xBD"), Tokens("\xEF\xBB\xBF" + doc).find("Text="));
+  // A mark wins over the declaration: the byte stays invalid UTF-8.
+  EXPECT_NE(Tokens("\xEF\xBB\xBF" + doc).find("XMLDeclarationAttribute encoding=windows-1250 | "), std::string::npos);
+  EXPECT_NE(Tokens("\xEF\xBB\xBF" + doc).find("Text=\xEF\xBF\xBD | CloseElement a"), std::string::npos);
   // A forced encoding wins over both.
   TXMLReader reader;
   auto cyrillic = TEncoding::Create(1251);
