@@ -29,7 +29,7 @@ uint32_t HashKey(std::u16string_view aText, bool aCaseSensitive);
 [[noreturn]] void RaiseIndexOutOfRange();
 
 // The bucket chains and index-ordered item records shared by the tables. TItem has
-// fNext, fHash and fIndex.
+// fNext, fHash, fBucket (the bucket it is linked into) and fIndex.
 template <class TItem>
 class THashCore {
  public:
@@ -45,7 +45,7 @@ class THashCore {
 
   template <class TSame>
   TItem* Lookup(uint32_t aHash, TSame aSame) const {
-    for (TItem* item = fBuckets[aHash % fBuckets.size()]; item; item = item->fNext)
+    for (TItem* item = fBuckets[BucketOf(aHash)]; item; item = item->fNext)
       if (item->fHash == aHash && aSame(*item)) return item;
     return nullptr;
   }
@@ -89,7 +89,7 @@ class THashCore {
     } else {
       // Only live records are linked: emptying their buckets empties the table at a cost
       // in proportion to the strings in use, however large the table once grew.
-      for (int32_t i = 0; i < fNextItemId; ++i) fBuckets[fItems[static_cast<size_t>(i)]->fHash % fBuckets.size()] = nullptr;
+      for (int32_t i = 0; i < fNextItemId; ++i) fBuckets[fItems[static_cast<size_t>(i)]->fBucket] = nullptr;
       fNextItemId = 0;
     }
     fBlockDelete = 0;
@@ -125,13 +125,16 @@ class THashCore {
       49157,    98317,    196613,   393241,    786433,    1572869,   3145739,   6291469,   12582917,  25165843,
       50331653, 100663319, 201326611, 402653189, 805306457, 1610612741, 3221225473u, 4294967291u};
 
+  // The table never has more buckets than 32 bits count.
+  uint32_t BucketOf(uint32_t aHash) const { return aHash % static_cast<uint32_t>(fBuckets.size()); }
   void Link(TItem& aItem) {
-    TItem*& head = fBuckets[aItem.fHash % fBuckets.size()];
+    aItem.fBucket = BucketOf(aItem.fHash);
+    TItem*& head = fBuckets[aItem.fBucket];
     aItem.fNext = head;
     head = &aItem;
   }
   void Unlink(TItem& aItem) {
-    for (TItem** p = &fBuckets[aItem.fHash % fBuckets.size()]; *p; p = &(*p)->fNext)
+    for (TItem** p = &fBuckets[aItem.fBucket]; *p; p = &(*p)->fNext)
       if (*p == &aItem) {
         *p = aItem.fNext;
         break;
@@ -164,8 +167,9 @@ class THashCore {
 struct THashItem {
   THashItem* fNext = nullptr;
   uint32_t fHash = 0;
-  String fTextFast;  // as added
+  uint32_t fBucket = 0;
   int32_t fIndex = 0;
+  String fTextFast;  // as added
   bool SameText(std::u16string_view aText, bool aCaseSensitive) const {
     return hashed_strings_detail::SameKey(fTextFast, aText, aCaseSensitive);
   }
@@ -314,6 +318,7 @@ class THashedStringDictionary {
 struct TVirtualHashItem {
   TVirtualHashItem* fNext = nullptr;
   uint32_t fHash = 0;
+  uint32_t fBucket = 0;
   int32_t fStringIndex = 0;  // the string's index in the owner's list
   int32_t fIndex = 0;
 };
