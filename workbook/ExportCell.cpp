@@ -25,7 +25,7 @@ bool BordersHaveSettings(const TExportCellBorders& aBorders) { return !aBorders.
 
 // --- owners ---
 
-TExportCells* TExportCell::Cells() const { return dynamic_cast<TExportCells*>(OwnerList()); }
+TExportCells* TExportCell::Cells() const { return OwnerListAs<TExportCells>(); }
 
 TExportRow* TExportCell::Row() const {
   TExportCells* cells = Cells();
@@ -72,7 +72,7 @@ void TExportCell::DoCreate() {
   TExportRow* row = Row();
   TExportWorkSheet* sheet = row ? row->WorkSheet() : nullptr;
   TExportWorkbook* workbook = sheet ? sheet->ExportObject() : nullptr;
-  fStyle = std::make_unique<TExportCellStyle>(workbook);
+  fStyle.emplace(workbook);
   if (sheet) fStyle->Assign(sheet->Style());
   AssignDefaultStyle();
   TExportCol* col = nullptr;

@@ -4,6 +4,7 @@
 // workbook through its list.
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "ExportCellStyle.h"
 #include "NumberFormatAnalysis.h"
@@ -139,11 +140,14 @@ class TExportCell : public TOwnedListObject {
   virtual void AssignDefaultStyle() {}
 
  private:
-  String fFormula;
+  // The small fields first, where they fill the space behind the item's own fields; the
+  // style lies in the cell itself (made when the cell is created), not in a block of its
+  // own, and stays changeable through a const cell as an owned object would.
   bool fValueAssigned = false;
-  std::unique_ptr<TExportCellStyle> fStyle;
+  bool fCalculateColWidth = false;
   int32_t fColSpan = 1;
   int32_t fRowSpan = 1;
-  bool fCalculateColWidth = false;
+  String fFormula;
   String fExcelNumberFormat;
+  mutable std::optional<TExportCellStyle> fStyle;
 };

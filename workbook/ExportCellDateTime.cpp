@@ -1,5 +1,6 @@
 #include "ExportCellDateTime.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "DateTimeText.h"
@@ -51,9 +52,18 @@ String TExportCellDateTime::DateTimeFormat() const {
 }
 
 void TExportCellDateTime::SetDateTimeFormat(const String& aValue) {
-  String format = ReplaceAll(LowerCase(aValue), u"n", u"m");
-  format = ReplaceAll(format, u"ampm", u"am/pm");
-  format = ReplaceAll(format, u"a/p", u"am/pm");
+  // Lower case, n for minutes as m, and ampm or a/p as am/pm. A format already in that
+  // form (the system markers every new date cell gets) is stored as it is.
+  const bool lowerWithoutN =
+      std::none_of(aValue.begin(), aValue.end(), [](char16_t c) { return c == u'n' || LowCaseChar(c) != c; });
+  if (lowerWithoutN && aValue.find(u"ampm") == String::npos && aValue.find(u"a/p") == String::npos) {
+    SetExcelNumberFormat(aValue, false);
+    return;
+  }
+  String format = LowerCase(aValue);
+  std::replace(format.begin(), format.end(), u'n', u'm');
+  if (format.find(u"ampm") != String::npos) format = ReplaceAll(format, u"ampm", u"am/pm");
+  if (format.find(u"a/p") != String::npos) format = ReplaceAll(format, u"a/p", u"am/pm");
   SetExcelNumberFormat(format, false);
 }
 

@@ -2,7 +2,7 @@
 // The cells of one row, in column order.
 #include "ExportCell.h"
 
-class TExportCells : public TOwnedList {
+class TExportCells final : public TOwnedList {
  public:
   explicit TExportCells(TExportRow* aExportRow);
   ~TExportCells() override { Clear(); }

@@ -19,7 +19,7 @@ TExportGroupLevel ExportGroupLevel(int32_t aValue) {
 
 TExportRow::TExportRow() : fCells(this) {}
 
-TExportRows* TExportRow::Rows() const { return dynamic_cast<TExportRows*>(OwnerList()); }
+TExportRows* TExportRow::Rows() const { return OwnerListAs<TExportRows>(); }
 
 TExportWorkSheet* TExportRow::WorkSheet() const {
   TExportRows* rows = Rows();

@@ -76,7 +76,7 @@ class TExportRow : public TOwnedListObject {
   String fExcelNumberFormat;
 };
 
-class TExportRows : public TOwnedList {
+class TExportRows final : public TOwnedList {
  public:
   explicit TExportRows(TExportWorkSheet* aWorkSheet);
   ~TExportRows() override { Clear(); }

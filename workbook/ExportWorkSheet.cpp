@@ -12,7 +12,7 @@ RAVLO_DEFINE_CLASS(TExportWorkSheet, TOwnedListObject);
 TExportWorkSheet::TExportWorkSheet() : fRows(this), fCols(this) { fNewCellFont.SetSize(-1); }
 
 TExportWorkbook* TExportWorkSheet::ExportObject() const {
-  auto* sheets = dynamic_cast<TExportWorkSheets*>(OwnerList());
+  auto* sheets = OwnerListAs<TExportWorkSheets>();
   return sheets ? sheets->ExportObject() : nullptr;
 }
 

@@ -116,7 +116,7 @@ class TExportWorkSheet : public TOwnedListObject {
   TColor fNewCellBGColor = clNone;
 };
 
-class TExportWorkSheets : public TOwnedList {
+class TExportWorkSheets final : public TOwnedList {
  public:
   TExportWorkSheets() = default;
   ~TExportWorkSheets() override { Clear(); }

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <type_traits>
+#include <typeinfo>
 
 #include "rtl/PointerList.h"
 #include "rtl/Persistent.h"
@@ -51,6 +53,13 @@ class TOwnedListObject : public TPersistent {
   void Free();
 
   TOwnedList* OwnerList() const { return fOwnerList; }
+  // The owner list as a T, nil when it is none. T is a final class, so one look at the
+  // list's dynamic type answers what a dynamic_cast would, without its search.
+  template <class T>
+  T* OwnerListAs() const {
+    static_assert(std::is_final_v<T>, "only a final list class is known by its dynamic type alone");
+    return fOwnerList && typeid(*fOwnerList) == typeid(T) ? static_cast<T*>(fOwnerList) : nullptr;
+  }
   int32_t IndexInList() const { return fIndexInList; }
   // Moves the item to that position of its list.
   void SetIndexInList(int32_t aValue);

@@ -5,6 +5,7 @@
 #include "SharedStringsScanner.h"
 #include "XLSXFontElement.h"
 #include "XmlPDOM.h"
+#include "XmlReadWrite.h"
 #include "Zip.h"
 
 TXLSSharedStrings_Import::~TXLSSharedStrings_Import() = default;
@@ -51,8 +52,18 @@ void TXLSXSharedStrings_Import::Parse(TXLSSharedStrings_ImportEntry& aEntry, con
   if (!fDocument) {
     fDocument = std::make_unique<TXMLDocument>();
     fDocument->SetWhiteSpaceHandling(wsAutoTag);
+    fReader = std::make_unique<TXMLReader>();
   }
-  fDocument->LoadFromXML(aEntry.Text());
+  // The entry is loaded as into a fresh document from a fresh tokenizer: the document is
+  // emptied (partially: its node pages and string records stay) and the tokenizer starts
+  // on the entry with the document's reader settings.
+  fDocument->Clear(false);
+  fDocument->ReaderSettings().AssignTo(fReader->ReaderSettings());
+  fReader->InitXML(aEntry.Text());
+  fReader->SetURL(fDocument->URL());
+  PXMLReaderToken token = nullptr;
+  if (fDocument->LoadFromReader(*fReader, token))
+    fReader->ReaderSettings().EntityList().AssignTo(fDocument->ReaderSettings().EntityList());
   String text;
   std::unique_ptr<TStringRichTextTags> tags;
   if (PXMLNode si = fDocument->DocumentElement()) {

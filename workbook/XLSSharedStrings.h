@@ -12,6 +12,7 @@
 
 class TExportWorkbook;
 class TXMLDocument;
+class TXMLReader;
 class TZipArchive;
 
 class TXLSSharedStrings_ImportEntry {
@@ -66,5 +67,7 @@ class TXLSXSharedStrings_Import : public TXLSSharedStrings_Import {
   void Parse(TXLSSharedStrings_ImportEntry& aEntry, const TExporterXLSX_ThemeColors& aThemeColors,
              const TExporterXLSX_Palette& aPalette);
 
-  std::unique_ptr<TXMLDocument> fDocument;  // reused for every entry
+  // Reused for every entry, so that parsing one costs no new node pages and no new tokenizer.
+  std::unique_ptr<TXMLDocument> fDocument;
+  std::unique_ptr<TXMLReader> fReader;
 };
