@@ -82,6 +82,16 @@ TEST(XlsxPackage, NotAPackage) {
   }
 }
 
+TEST(XlsxPackage, APartReadIntoADocumentMustBeOfAPlausibleSize) {
+  // 40 MiB of styles would cost the process many times that as a document.
+  try {
+    LoadXlsxFixture("oversized-styles.xlsx");
+    ADD_FAILURE() << "oversized-styles.xlsx loaded";
+  } catch (const EExportFileException& e) {
+    EXPECT_EQ(e.Message(), u"A part of the workbook is too large to be read.");
+  }
+}
+
 TEST(XlsxPackage, ReadingAgainReplacesTheSheets) {
   TXlsxDateFormats formats;
   TExportWorkbook workbook;
