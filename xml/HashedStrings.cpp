@@ -94,18 +94,44 @@ THashItem* THashedStrings::Find(std::u16string_view aText, uint32_t aHash) const
 
 int32_t THashedStrings::Add(const String& aText, bool& outNewEntry) {
   fCore.EndDeleteForce();
-  // A table that is cleared and filled again and again (a document read element by
-  // element) mostly meets the same strings in the same order: the record that the new
-  // string would take over often holds this very text, hashed already.
-  const THashItem* spare = fCore.SpareItem();
-  const bool spareHoldsText = spare && spare->fTextFast == aText;
-  const uint32_t hash = spareHoldsText ? spare->fHash : HashKey(aText, CaseSensitive());
-  if (THashItem* found = Find(aText, hash)) {
-    outNewEntry = false;
-    return found->fIndex;
+  const bool caseSensitive = CaseSensitive();
+  bool missing = false;  // known to be missing already
+  if (fCore.Scanning()) {
+    if (THashItem* found = fCore.Scan([&](const THashItem& item) { return item.SameText(aText, caseSensitive); })) {
+      outNewEntry = false;
+      return found->fIndex;
+    }
+    missing = true;
+    outNewEntry = true;
+    if (fCore.Count() < fCore.kScanCount) {
+      THashItem& item = fCore.NewScannedItem();
+      // A reused record that holds this very text keeps it, and its hash.
+      if (item.fTextFast != aText) {
+        item.fTextFast = aText;
+        item.fHashed = false;
+      }
+      return item.fIndex;
+    }
+    fCore.StopScanning([caseSensitive](THashItem& item) {
+      if (!item.fHashed) item.fHash = HashKey(item.fTextFast, caseSensitive);
+      item.fHashed = true;
+      return item.fHash;
+    });
   }
+  // A table that is cleared and filled again and again mostly meets the same strings in
+  // the same order: the record that the new string would take over often holds this
+  // very text, hashed already.
+  const THashItem* spare = fCore.SpareItem();
+  const bool spareHoldsText = spare && spare->fHashed && spare->fTextFast == aText;
+  const uint32_t hash = spareHoldsText ? spare->fHash : HashKey(aText, caseSensitive);
+  if (!missing)
+    if (THashItem* found = Find(aText, hash)) {
+      outNewEntry = false;
+      return found->fIndex;
+    }
   THashItem& item = fCore.NewItem(hash);
   if (!spareHoldsText) item.fTextFast = aText;
+  item.fHashed = true;
   outNewEntry = true;
   return item.fIndex;
 }
@@ -117,7 +143,10 @@ int32_t THashedStrings::Add(const String& aText) {
 
 int32_t THashedStrings::IndexOf(const String& aText) {
   fCore.EndDeleteForce();
-  THashItem* found = Find(aText, HashKey(aText, CaseSensitive()));
+  const bool caseSensitive = CaseSensitive();
+  THashItem* found = fCore.Scanning()
+                         ? fCore.Scan([&](const THashItem& item) { return item.SameText(aText, caseSensitive); })
+                         : Find(aText, HashKey(aText, caseSensitive));
   return found ? found->fIndex : -1;
 }
 

@@ -30,10 +30,18 @@ uint32_t HashKey(std::u16string_view aText, bool aCaseSensitive);
 
 // The bucket chains and index-ordered item records shared by the tables. TItem has
 // fNext, fHash, fBucket (the bucket it is linked into) and fIndex.
+//
+// A table made with aScanSmall keeps its records out of the chains while it holds no
+// more than kScanCount strings: a scan of so few finds a string sooner than hashing it
+// would, and a table that is filled and cleared again and again (a document read
+// element by element) then hashes nothing. Past that count the records are hashed and
+// linked, and the table stays hashed until it is cleared.
 template <class TItem>
 class THashCore {
  public:
-  THashCore() { Grow(); }
+  static constexpr int32_t kScanCount = 16;
+
+  explicit THashCore(bool aScanSmall = false) : fScanSmall(aScanSmall), fScanning(aScanSmall) { Grow(); }
   int32_t Count() const { return fNextItemId; }
   int32_t BucketCount() const { return static_cast<int32_t>(fBuckets.size()); }
   bool CaseSensitive() const { return fCaseSensitive; }
@@ -41,6 +49,32 @@ class THashCore {
   TItem& ItemAt(int32_t aIndex) const {
     if (aIndex < 0 || aIndex >= fNextItemId) RaiseIndexOutOfRange();
     return *fItems[static_cast<size_t>(aIndex)];
+  }
+
+  // The live records are out of the chains and are found by Scan.
+  bool Scanning() const { return fScanning; }
+  template <class TSame>
+  TItem* Scan(TSame aSame) const {
+    for (int32_t i = 0; i < fNextItemId; ++i)
+      if (aSame(*fItems[static_cast<size_t>(i)])) return fItems[static_cast<size_t>(i)].get();
+    return nullptr;
+  }
+  // The record for a new string at index Count, out of the chains (while scanning, below
+  // kScanCount strings).
+  TItem& NewScannedItem() {
+    TItem& item = NextRecord();
+    item.fIndex = fNextItemId++;
+    return item;
+  }
+  // Every live record gets its hash from aHashOf and goes into its chain.
+  template <class THashOf>
+  void StopScanning(THashOf aHashOf) {
+    for (int32_t i = 0; i < fNextItemId; ++i) {
+      TItem& item = *fItems[static_cast<size_t>(i)];
+      item.fHash = aHashOf(item);
+      Link(item);
+    }
+    fScanning = false;
   }
 
   template <class TSame>
@@ -56,12 +90,10 @@ class THashCore {
     return static_cast<size_t>(fNextItemId) < fItems.size() ? fItems[static_cast<size_t>(fNextItemId)].get() : nullptr;
   }
 
-  // The record for a new string at index Count, linked into its bucket.
+  // The record for a new string at index Count, linked into its bucket (not while scanning).
   TItem& NewItem(uint32_t aHash) {
-    if (fNextItemId == INT32_MAX) throw EListError(u"List capacity exceeded");
     if (fNextItemId == fMaxItemsBeforeGrowBuckets) Grow();
-    if (static_cast<size_t>(fNextItemId) == fItems.size()) fItems.push_back(std::make_unique<TItem>());
-    TItem& item = *fItems[static_cast<size_t>(fNextItemId)];
+    TItem& item = NextRecord();
     item.fHash = aHash;
     item.fIndex = fNextItemId++;
     Link(item);
@@ -71,7 +103,7 @@ class THashCore {
   // Removes the record at aIndex; it moves behind the live ones for reuse.
   TItem& RemoveItem(int32_t aIndex) {
     TItem& removed = ItemAt(aIndex);
-    Unlink(removed);
+    if (!fScanning) Unlink(removed);
     auto at = fItems.begin() + aIndex;
     std::rotate(at, at + 1, fItems.begin() + fNextItemId);
     --fNextItemId;
@@ -89,9 +121,11 @@ class THashCore {
     } else {
       // Only live records are linked: emptying their buckets empties the table at a cost
       // in proportion to the strings in use, however large the table once grew.
-      for (int32_t i = 0; i < fNextItemId; ++i) fBuckets[fItems[static_cast<size_t>(i)]->fBucket] = nullptr;
+      if (!fScanning)
+        for (int32_t i = 0; i < fNextItemId; ++i) fBuckets[fItems[static_cast<size_t>(i)]->fBucket] = nullptr;
       fNextItemId = 0;
     }
+    fScanning = fScanSmall;
     fBlockDelete = 0;
   }
 
@@ -125,6 +159,12 @@ class THashCore {
       49157,    98317,    196613,   393241,    786433,    1572869,   3145739,   6291469,   12582917,  25165843,
       50331653, 100663319, 201326611, 402653189, 805306457, 1610612741, 3221225473u, 4294967291u};
 
+  // The record at index Count: a spare one, else a new one.
+  TItem& NextRecord() {
+    if (fNextItemId == INT32_MAX) throw EListError(u"List capacity exceeded");
+    if (static_cast<size_t>(fNextItemId) == fItems.size()) fItems.push_back(std::make_unique<TItem>());
+    return *fItems[static_cast<size_t>(fNextItemId)];
+  }
   // The table never has more buckets than 32 bits count.
   uint32_t BucketOf(uint32_t aHash) const { return aHash % static_cast<uint32_t>(fBuckets.size()); }
   void Link(TItem& aItem) {
@@ -149,7 +189,8 @@ class THashCore {
     uint64_t buckets = kPrimes[fLastHashI];
     fBuckets.assign(static_cast<size_t>(buckets), nullptr);
     fMaxItemsBeforeGrowBuckets = static_cast<int32_t>(std::min<uint64_t>(buckets * 2 / 3, INT32_MAX));
-    for (int32_t i = 0; i < fNextItemId; ++i) Link(*fItems[static_cast<size_t>(i)]);
+    if (!fScanning)
+      for (int32_t i = 0; i < fNextItemId; ++i) Link(*fItems[static_cast<size_t>(i)]);
     ++fLastHashI;
   }
 
@@ -160,6 +201,8 @@ class THashCore {
   std::vector<TItem*> fBuckets;
   int fLastHashI = 0;
   int32_t fBlockDelete = 0;
+  bool fScanSmall;
+  bool fScanning;
 };
 
 }  // namespace hashed_strings_detail
@@ -169,6 +212,7 @@ struct THashItem {
   uint32_t fHash = 0;
   uint32_t fBucket = 0;
   int32_t fIndex = 0;
+  bool fHashed = false;  // fHash is the hash of fTextFast (a record filled while scanning has none yet)
   String fTextFast;  // as added
   bool SameText(std::u16string_view aText, bool aCaseSensitive) const {
     return hashed_strings_detail::SameKey(fTextFast, aText, aCaseSensitive);
@@ -208,7 +252,7 @@ class THashedStrings {
  private:
   THashItem* Find(std::u16string_view aText, uint32_t aHash) const;
 
-  hashed_strings_detail::THashCore<THashItem> fCore;
+  hashed_strings_detail::THashCore<THashItem> fCore{true};
 };
 
 // An object per string. With OwnsObjects the dictionary frees the objects it drops.
