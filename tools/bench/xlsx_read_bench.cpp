@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "BestSeconds.h"
 #include "ExportWorkbook.h"
 #include "Export_Vcl.h"
 #include "XlsxPackageGenerator.h"
@@ -22,16 +23,6 @@
 
 namespace {
 
-template <class F>
-double BestSeconds(int aRuns, F aWork) {
-  double best = 1e9;
-  for (int i = 0; i < aRuns; ++i) {
-    auto start = std::chrono::steady_clock::now();
-    aWork();
-    best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-  }
-  return best;
-}
 
 double PeakMegabytes() {
   rusage usage{};

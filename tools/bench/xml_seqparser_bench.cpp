@@ -5,24 +5,11 @@
 #include <chrono>
 #include <cstdio>
 
+#include "BestSeconds.h"
 #include "WideSupp.h"
 #include "WorksheetGenerator.h"
 #include "XmlPSeq.h"
 
-namespace {
-
-template <class F>
-double BestSeconds(int aRuns, F aWork) {
-  double best = 1e9;
-  for (int i = 0; i < aRuns; ++i) {
-    auto start = std::chrono::steady_clock::now();
-    aWork();
-    best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-  }
-  return best;
-}
-
-}  // namespace
 
 int main() {
   const int rows = 100000;
