@@ -215,7 +215,8 @@ struct THashItem {
   bool fHashed = false;  // fHash is the hash of fTextFast (a record filled while scanning has none yet)
   String fTextFast;  // as added
   bool SameText(std::u16string_view aText, bool aCaseSensitive) const {
-    return hashed_strings_detail::SameKey(fTextFast, aText, aCaseSensitive);
+    if (fTextFast.size() != aText.size()) return false;
+    return aCaseSensitive ? std::u16string_view(fTextFast) == aText : hashed_strings_detail::SameKey(fTextFast, aText, false);
   }
 };
 

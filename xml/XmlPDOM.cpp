@@ -25,6 +25,9 @@ bool IsWhiteSpaceOnly(const String& aText) {
   return true;
 }
 
+// TrimXML would change the text (most texts it leaves as they are, so they need no copy).
+bool NeedsTrim(const String& aText) { return !aText.empty() && (aText.front() < 33 || aText.back() < 33); }
+
 // Leading or trailing white space, or two white-space characters in a row (CR LF counting as one).
 bool NeedsPreservedWhiteSpace(const String& aText) {
   if (aText.empty()) return false;
@@ -246,8 +249,10 @@ PXMLNode TXMLDocument::AddTextNode(PXMLNode aParent, const String& aText, TXMLNo
   String trimmed;
   switch (fWhiteSpaceHandling) {
     case wsTrim:
-      trimmed = TrimXML(aText);
-      text = &trimmed;
+      if (NeedsTrim(aText)) {
+        trimmed = TrimXML(aText);
+        text = &trimmed;
+      }
       break;
     case wsPreserveAll:
       break;
@@ -256,7 +261,7 @@ PXMLNode TXMLDocument::AddTextNode(PXMLNode aParent, const String& aText, TXMLNo
       break;
     case wsAutoTag:
       if (fLoading) {
-        if (!aParent->PreservesWhiteSpace()) {
+        if (NeedsTrim(aText) && !aParent->PreservesWhiteSpace()) {
           trimmed = TrimXML(aText);
           text = &trimmed;
         }
