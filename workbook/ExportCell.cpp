@@ -98,8 +98,8 @@ void TExportCell::AssignNewCellDefaults(TExportWorkSheet& aWorkSheet) {
 bool TExportCell::SetFormulaText(const String& aFormula, bool aClearParsed) {
   if (!aFormula.empty() && aFormula[0] != u'=') fFormula = u"=" + aFormula;
   else fFormula = aFormula;
-  if (!fFormula.empty()) fValueAssigned = true;
-  return !fFormula.empty();
+  if (!fFormula.IsEmpty()) fValueAssigned = true;
+  return !fFormula.IsEmpty();
 }
 
 void TExportCell::SetExcelNumberFormat(const String& aValue, bool aParse) {
@@ -208,8 +208,8 @@ void TExportCell::AssignTo(TPersistent& aDest) const {
   auto* dest = dynamic_cast<TExportCell*>(&aDest);
   if (!dest) return;
   dest->fStyle->Assign(*fStyle);
-  dest->SetFormula(fFormula);
-  dest->SetExcelNumberFormat(fExcelNumberFormat, true);
+  dest->SetFormula(fFormula.Get());
+  dest->SetExcelNumberFormat(fExcelNumberFormat.Get(), true);
   dest->fValueAssigned = fValueAssigned;
   dest->fColSpan = fColSpan;
   dest->fRowSpan = fRowSpan;
@@ -223,10 +223,10 @@ TExportCell* TExportCell::Transform(TExportCellClass aCellClass) {
   if (workbook) workbook->SetAutoAdjustFormulas(false);
   try {
     auto* cell = static_cast<TExportCell*>(TOwnedListObject::CreateInsert(aCellClass, *OwnerList(), IndexInList()));
-    const String remembered = cell->fExcelNumberFormat;
-    if (SameText(fExcelNumberFormat, u"general")) fExcelNumberFormat.clear();
+    const String remembered = cell->fExcelNumberFormat.Get();
+    if (SameText(fExcelNumberFormat.Get(), u"general")) fExcelNumberFormat.Clear();
     cell->Assign(*this);
-    if (!remembered.empty() && cell->fExcelNumberFormat.empty()) cell->fExcelNumberFormat = remembered;
+    if (!remembered.empty() && cell->fExcelNumberFormat.IsEmpty()) cell->fExcelNumberFormat = remembered;
     Free();
     if (workbook) workbook->SetAutoAdjustFormulas(autoAdjust);
     return cell;

@@ -9,6 +9,7 @@
 #include "ExportCellStyle.h"
 #include "NumberFormatAnalysis.h"
 #include "OwnedList.h"
+#include "SparseText.h"
 
 class TExportCell;
 class TExportCells;
@@ -58,9 +59,9 @@ class TExportCell : public TOwnedListObject {
   // Stored with a leading "=" ("SUM(A1)" becomes "=SUM(A1)"); a formula sets
   // ValueAssigned. Answers whether a formula is set now.
   bool SetFormulaText(const String& aFormula, bool aClearParsed);
-  const String& Formula() const { return fFormula; }
+  const String& Formula() const { return fFormula.Get(); }
   void SetFormula(const String& aFormula) { SetFormulaText(aFormula, true); }
-  bool FormulaAssigned() const { return !fFormula.empty(); }
+  bool FormulaAssigned() const { return !fFormula.IsEmpty(); }
   // The value as locale-free text, and as shown. Writing answers the cell that holds
   // the value now: an empty cell turns itself into a text cell, and the old cell is
   // gone.
@@ -70,7 +71,7 @@ class TExportCell : public TOwnedListObject {
   virtual TExportCell* SetFormattedText(const String& aText) = 0;
 
   // --- number format ---
-  const String& ExcelNumberFormat() const { return fExcelNumberFormat; }
+  const String& ExcelNumberFormat() const { return fExcelNumberFormat.Get(); }
   // Stores the code and hands its analysis to AssignNumberFormat.
   void SetExcelNumberFormat(const String& aValue) { SetExcelNumberFormat(aValue, true); }
   void SetExcelNumberFormat(const String& aValue, bool aParse);
@@ -147,7 +148,7 @@ class TExportCell : public TOwnedListObject {
   bool fCalculateColWidth = false;
   int32_t fColSpan = 1;
   int32_t fRowSpan = 1;
-  String fFormula;
-  String fExcelNumberFormat;
+  TSparseText fFormula;
+  TSparseText fExcelNumberFormat;
   mutable std::optional<TExportCellStyle> fStyle;
 };

@@ -41,7 +41,7 @@ void TExportCellString::AssignTo(TPersistent& aDest) const {
   if (auto* dest = dynamic_cast<TExportCellString*>(&aDest)) {
     dest->SetText(fText);
     dest->SetUseSharedStrings(fUseSharedStrings);
-    dest->SetHyperLink(fHyperLink);
+    dest->SetHyperLink(fHyperLink.Get());
     if (fRichTextTags) dest->RichTextTags().Assign(*fRichTextTags);
   }
   TExportCell::AssignTo(aDest);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "ExportCell.h"
+#include "SparseText.h"
 #include "StringRichTextTags.h"
 
 class TExportCellString : public TExportCell {
@@ -23,9 +24,9 @@ class TExportCellString : public TExportCell {
   // more than 255 characters.
   bool UseSharedStrings() const { return fUseSharedStrings; }
   void SetUseSharedStrings(bool aValue);
-  const String& HyperLink() const { return fHyperLink; }
+  const String& HyperLink() const { return fHyperLink.Get(); }
   void SetHyperLink(const String& aValue) { fHyperLink = aValue; }
-  bool HyperLinkAssigned() const { return !fHyperLink.empty(); }
+  bool HyperLinkAssigned() const { return !fHyperLink.IsEmpty(); }
   // The runs of the text, made empty on first use.
   TStringRichTextTags& RichTextTags();
   // Nil while the text is plain.
@@ -39,5 +40,5 @@ class TExportCellString : public TExportCell {
   String fText;
   bool fUseSharedStrings = false;
   std::unique_ptr<TStringRichTextTags> fRichTextTags;
-  String fHyperLink;
+  TSparseText fHyperLink;
 };
