@@ -56,10 +56,7 @@ class TOwnedListObject : public TPersistent {
   // The owner list as a T, nil when it is none. T is a final class, so one look at the
   // list's dynamic type answers what a dynamic_cast would, without its search.
   template <class T>
-  T* OwnerListAs() const {
-    static_assert(std::is_final_v<T>, "only a final list class is known by its dynamic type alone");
-    return fOwnerList && typeid(*fOwnerList) == typeid(T) ? static_cast<T*>(fOwnerList) : nullptr;
-  }
+  T* OwnerListAs() const;  // defined below, where the list class is complete
   int32_t IndexInList() const { return fIndexInList; }
   // Moves the item to that position of its list.
   void SetIndexInList(int32_t aValue);
@@ -150,3 +147,9 @@ class TOwnedList : protected TList {
   TOwnedListNotify fOnNotify;
   int32_t fLockRecountIndexInList = 0;
 };
+
+template <class T>
+T* TOwnedListObject::OwnerListAs() const {
+  static_assert(std::is_final_v<T>, "only a final list class is known by its dynamic type alone");
+  return fOwnerList && typeid(*fOwnerList) == typeid(T) ? static_cast<T*>(fOwnerList) : nullptr;
+}
