@@ -87,6 +87,17 @@ void THashedStrings::SetCaseSensitive(bool aValue) {
   fCore.SetCaseSensitive(aValue, u"THashedStrings: cannot set CaseSensitive to a non-empty list.");
 }
 
+namespace {
+
+// The length and the first letter (of the key form): equal strings have equal scan keys.
+uint32_t ScanKey(std::u16string_view aText, bool aCaseSensitive) {
+  if (aText.empty()) return 0;
+  const char16_t first = aCaseSensitive || aText[0] < u'A' || aText[0] > u'Z' ? aText[0] : static_cast<char16_t>(aText[0] + 32);
+  return static_cast<uint32_t>(aText.size()) << 16 ^ first;
+}
+
+}  // namespace
+
 THashItem* THashedStrings::Find(std::u16string_view aText, uint32_t aHash) const {
   bool caseSensitive = CaseSensitive();
   return fCore.Lookup(aHash, [&](const THashItem& item) { return item.SameText(aText, caseSensitive); });
@@ -97,14 +108,15 @@ int32_t THashedStrings::Add(const String& aText, bool& outNewEntry) {
   const bool caseSensitive = CaseSensitive();
   bool missing = false;  // known to be missing already
   if (fCore.Scanning()) {
-    if (THashItem* found = fCore.Scan([&](const THashItem& item) { return item.SameText(aText, caseSensitive); })) {
+    const uint32_t scanKey = ScanKey(aText, caseSensitive);
+    if (THashItem* found = fCore.Scan(scanKey, [&](const THashItem& item) { return item.SameText(aText, caseSensitive); })) {
       outNewEntry = false;
       return found->fIndex;
     }
     missing = true;
     outNewEntry = true;
     if (fCore.Count() < fCore.kScanCount) {
-      THashItem& item = fCore.NewScannedItem();
+      THashItem& item = fCore.NewScannedItem(scanKey);
       // A reused record that holds this very text keeps it, and its hash.
       if (item.fTextFast != aText) {
         item.fTextFast = aText;
@@ -145,7 +157,8 @@ int32_t THashedStrings::IndexOf(const String& aText) {
   fCore.EndDeleteForce();
   const bool caseSensitive = CaseSensitive();
   THashItem* found = fCore.Scanning()
-                         ? fCore.Scan([&](const THashItem& item) { return item.SameText(aText, caseSensitive); })
+                         ? fCore.Scan(ScanKey(aText, caseSensitive),
+                                      [&](const THashItem& item) { return item.SameText(aText, caseSensitive); })
                          : Find(aText, HashKey(aText, caseSensitive));
   return found ? found->fIndex : -1;
 }

@@ -51,18 +51,22 @@ class THashCore {
     return *fItems[static_cast<size_t>(aIndex)];
   }
 
-  // The live records are out of the chains and are found by Scan.
+  // The live records are out of the chains and are found by Scan. Each has a scan key
+  // (any number that equal strings share, such as length and first letter), compared
+  // before the record itself is looked at.
   bool Scanning() const { return fScanning; }
   template <class TSame>
-  TItem* Scan(TSame aSame) const {
+  TItem* Scan(uint32_t aScanKey, TSame aSame) const {
     for (int32_t i = 0; i < fNextItemId; ++i)
-      if (aSame(*fItems[static_cast<size_t>(i)])) return fItems[static_cast<size_t>(i)].get();
+      if (fScanKeys[static_cast<size_t>(i)] == aScanKey && aSame(*fItems[static_cast<size_t>(i)]))
+        return fItems[static_cast<size_t>(i)].get();
     return nullptr;
   }
   // The record for a new string at index Count, out of the chains (while scanning, below
   // kScanCount strings).
-  TItem& NewScannedItem() {
+  TItem& NewScannedItem(uint32_t aScanKey) {
     TItem& item = NextRecord();
+    fScanKeys[static_cast<size_t>(fNextItemId)] = aScanKey;
     item.fIndex = fNextItemId++;
     return item;
   }
@@ -103,7 +107,8 @@ class THashCore {
   // Removes the record at aIndex; it moves behind the live ones for reuse.
   TItem& RemoveItem(int32_t aIndex) {
     TItem& removed = ItemAt(aIndex);
-    if (!fScanning) Unlink(removed);
+    if (fScanning) std::rotate(fScanKeys.begin() + aIndex, fScanKeys.begin() + aIndex + 1, fScanKeys.begin() + fNextItemId);
+    else Unlink(removed);
     auto at = fItems.begin() + aIndex;
     std::rotate(at, at + 1, fItems.begin() + fNextItemId);
     --fNextItemId;
@@ -203,6 +208,7 @@ class THashCore {
   int32_t fBlockDelete = 0;
   bool fScanSmall;
   bool fScanning;
+  std::vector<uint32_t> fScanKeys = std::vector<uint32_t>(fScanSmall ? kScanCount : 0);  // of the live records while scanning
 };
 
 }  // namespace hashed_strings_detail
