@@ -130,6 +130,36 @@ TEST(HashedStrings, ClearAndAssign) {
   EXPECT_EQ(source.BucketCount(), 53);
 }
 
+// A table refilled after partial clears reuses its records: small tables (scanned) and
+// larger ones (hashed), records taken over with the same or another text, deletions
+// on the way, in both case modes.
+TEST(HashedStrings, RefilledTablesFindEveryStringOnce) {
+  for (bool caseSensitive : {true, false}) {
+    THashedStrings table;
+    table.SetCaseSensitive(caseSensitive);
+    int round = 0;
+    for (int size : {3, 16, 17, 40, 16, 5, 60, 15, 17, 2}) {
+      table.Clear(false);
+      const int offset = round++ % 3;  // every other round the records get other texts
+      for (int i = 0; i < size; ++i) ASSERT_EQ(table.Add(Word(i + offset)), i);
+      for (int i = 0; i < size; ++i) ASSERT_EQ(table.Add(Word(i + offset)), i);  // found, not added again
+      if (size > 4) {
+        table.Delete(1);
+        ASSERT_EQ(table.IndexOf(Word(1 + offset)), -1);
+        ASSERT_EQ(table.Add(Word(1 + offset)), size - 1);
+      }
+      ASSERT_EQ(table.Count(), size);
+      for (int i = 0; i < size; ++i) {
+        const int expected = size > 4 ? (i == 1 ? size - 1 : i > 1 ? i - 1 : i) : i;
+        ASSERT_EQ(table.IndexOf(Word(i + offset)), expected) << size << " " << i;
+        ASSERT_EQ(table.Get(expected), Word(i + offset));
+      }
+      ASSERT_EQ(table.IndexOf(Word(size + offset)), -1);
+      ASSERT_EQ(table.IndexOf(u"W0"), caseSensitive || offset > 0 ? -1 : 0);
+    }
+  }
+}
+
 TEST(HashedStringObjDictionary, OwnedObjectsFollowTheirStrings) {
   int alive = 0;
   {
