@@ -7,44 +7,14 @@
 #include <filesystem>
 #include <string>
 
+#include "LoadedRavlo.h"
 #include "TestHost.h"
 #include "rtl/WideString.h"
 #include "uIArPlugin.h"
 
 namespace {
 
-using TArpInitializeV2 = void(__stdcall*)(IArPlugin**, const wchar_t*, int32_t, IArdeno*);
-
-class RavloIsMyFileUnseen : public ::testing::Test {
- protected:
-  void SetUp() override {
-    fLibrary = LoadLibraryW(L"" RAVLO_DLL_PATH);
-    ASSERT_NE(fLibrary, nullptr);
-    auto entry = reinterpret_cast<TArpInitializeV2>(reinterpret_cast<void*>(GetProcAddress(fLibrary, "ArpInitializeV2")));
-    ASSERT_NE(entry, nullptr);
-    fArdeno = TInterfacePtr<TTestArdeno>(new TTestArdeno(fRecord));
-    entry(fPlugin.OutArg(), L"Software\\RavloTest", 1033, fArdeno.Get());
-    ASSERT_TRUE(fPlugin);
-  }
-  void TearDown() override {
-    fPlugin.Reset();
-    fArdeno.Reset();
-    if (fLibrary != nullptr) FreeLibrary(fLibrary);
-  }
-
-  TArpResult IsMyFile(const std::string& aFileName) { return IsMyFile(Utf8ToString(aFileName)); }
-  TArpResult IsMyFile(const String& aFileName) {
-    TWideString fileName(aFileName);
-    TArpResult result = aprOK;
-    EXPECT_EQ(fPlugin->IsMyFile(fileName.Get(), &result), S_OK) << StringToUtf8(aFileName);
-    return result;
-  }
-
-  HMODULE fLibrary = nullptr;
-  THostRecord fRecord;
-  TInterfacePtr<TTestArdeno> fArdeno;
-  TInterfacePtr<IArPlugin> fPlugin;
-};
+class RavloIsMyFileUnseen : public TLoadedRavloTest {};
 
 }  // namespace
 
