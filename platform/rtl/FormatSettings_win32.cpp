@@ -38,7 +38,25 @@ String FromLocalePicture(const String& aPicture, bool aTime) {
   return result;
 }
 
+// A numeric locale value, or the default when the locale has none or one beyond aMaximum.
+uint8_t LocaleNumber(LCTYPE aType, uint8_t aMaximum, uint8_t aDefault) {
+  DWORD value = 0;
+  int length = GetLocaleInfoW(LOCALE_USER_DEFAULT, aType | LOCALE_RETURN_NUMBER, reinterpret_cast<wchar_t*>(&value),
+                              sizeof(value) / sizeof(wchar_t));
+  if (length == 0 || value > aMaximum) return aDefault;
+  return static_cast<uint8_t>(value);
+}
+
 }  // namespace
+
+TSystemNumberFormats SystemNumberFormats() {
+  return {LocaleText(LOCALE_SDECIMAL, u"."),
+          LocaleText(LOCALE_STHOUSAND, u","),
+          LocaleText(LOCALE_SCURRENCY, u"$"),
+          LocaleNumber(LOCALE_ICURRENCY, 3, 0),
+          LocaleNumber(LOCALE_INEGCURR, 15, 0),
+          LocaleNumber(LOCALE_ICURRDIGITS, 18, 2)};
+}
 
 TSystemDateTimeFormats SystemDateTimeFormats() {
   return {FromLocalePicture(LocaleText(LOCALE_SSHORTDATE, u"dd.MM.yyyy"), false),

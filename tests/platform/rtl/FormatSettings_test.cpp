@@ -19,4 +19,14 @@ TEST(FormatSettings, FormatsUseTheRunTimeLibraryCodes) {
   EXPECT_FALSE(Has(formats.ShortDateFormat, u'M'));
 }
 
+TEST(FormatSettings, NumberFormatsAreUsable) {
+  const TSystemNumberFormats formats = SystemNumberFormats();
+  EXPECT_FALSE(formats.DecimalSeparator.empty());
+  EXPECT_NE(formats.DecimalSeparator, formats.ThousandSeparator);
+  EXPECT_FALSE(formats.CurrencyString.empty());
+  EXPECT_LE(formats.CurrencyFormat, 3);
+  EXPECT_LE(formats.NegCurrFormat, 15);
+  EXPECT_LE(formats.CurrencyDecimals, 18);
+}
+
 }  // namespace
