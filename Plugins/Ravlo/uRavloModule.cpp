@@ -3,6 +3,7 @@
 #include "ExportWorkbook.h"
 #include "Export_Vcl.h"
 #include "uKvApplicationInfo.h"
+#include "uKvTimeStamp.h"
 
 namespace {
 bool gStarted = false;
@@ -13,6 +14,7 @@ void RavloModuleStartup() {
   gStarted = true;
   // In dependency order; the shut-down frees in reverse.
   KvInitializeApplicationInfo();  // system information, then the application object and its logger
+  InitTimeStampFactors();         // logs when the counter has no frequency
   // The scale factor (1) and the list of live auto-scaling forms need no start-up.
   InitializeExportWorkbook();  // the reader registry,
   InitializeExportVcl();       // the XLSX reader first in it, and text measuring on a canvas
