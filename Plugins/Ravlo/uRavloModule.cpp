@@ -4,6 +4,7 @@
 #include "Export_Vcl.h"
 #include "uKvApplicationInfo.h"
 #include "uKvTimeStamp.h"
+#include "uPKUxTheme.h"
 
 namespace {
 bool gStarted = false;
@@ -18,6 +19,7 @@ void RavloModuleStartup() {
   // The scale factor (1) and the list of live auto-scaling forms need no start-up.
   InitializeExportWorkbook();  // the reader registry,
   InitializeExportVcl();       // the XLSX reader first in it, and text measuring on a canvas
+  InitializePKUxTheme();       // the theme library, for the in-house controls
   // Last: new date and time cells show the user's formats; no workbook can be made before.
   ExportDateFormat = u"%sysdate%";
   ExportTimeFormat = u"%systime%";
@@ -28,6 +30,7 @@ void RavloModuleShutdown() {
   gStarted = false;
   ExportTimeFormat.clear();
   ExportDateFormat.clear();
+  FinalizePKUxTheme();
   FinalizeExportVcl();
   FinalizeExportWorkbook();
   KvFinalizeApplicationInfo();

@@ -5,6 +5,7 @@
 #include "ExportExceptions.h"
 #include "ExportWorkbook.h"
 #include "uKvApplicationInfo.h"
+#include "uPKUxTheme.h"
 
 TEST(RavloModule, StartUpSetsTheDateAndTimeFormatsSoThatWorkbooksCanBeMade) {
   RavloModuleStartup();
@@ -12,8 +13,10 @@ TEST(RavloModule, StartUpSetsTheDateAndTimeFormatsSoThatWorkbooksCanBeMade) {
   EXPECT_EQ(ExportTimeFormat, u"%systime%");
   EXPECT_NE(KvApplicationInfo, nullptr);
   EXPECT_NO_THROW(TExportWorkbook());
+  EXPECT_TRUE(UseThemes());  // Wine's own theme is active
 
   RavloModuleShutdown();
+  EXPECT_FALSE(UseThemes());
   EXPECT_TRUE(ExportDateFormat.empty());
   EXPECT_TRUE(ExportTimeFormat.empty());
   EXPECT_EQ(KvApplicationInfo, nullptr);
