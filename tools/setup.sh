@@ -16,7 +16,7 @@ fi
 for p in cmake ninja-build g++ clang libclang-rt-14-dev zlib1g-dev googletest \
          g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix libz-mingw-w64-dev \
          wine wine32:i386 xvfb xauth x11-apps imagemagick \
-         python3 python3-openpyxl python3-xlsxwriter zip; do
+         nlohmann-json3-dev python3 python3-openpyxl python3-xlsxwriter zip; do
   have_pkg "$p" || need="$need $p"
 done
 

@@ -157,6 +157,59 @@ TArpResult RecognizeCuttingList(TExportWorkbook& aWorkbook) {
 
 TArRvlPlugin::TArRvlPlugin() : TArPluginBase(u"Ravlo", u"Ravlo", true, {feImport, feAbout}) {}
 
+// ---- start-up and shut-down
+
+TArpResult TArRvlPlugin::DoInitialize(const String& aRegRoot, int32_t aLanguageId, IArdeno* aArdeno) {
+  TArPluginBase::DoInitialize(aRegRoot, aLanguageId, aArdeno);
+  if (!theMainUse) theMainUse = std::make_unique<TArRvlMainUse>();
+  return aprOK;
+}
+
+TArpResult TArRvlPlugin::DoFinalize() {
+  theMainUse.reset();
+  return TArPluginBase::DoFinalize();
+}
+
+// ---- configuration
+
+namespace {
+TArRvlConfig& Config() {
+  if (dmArRvlMain == nullptr) throw Exception(u"The plug-in is not initialized");
+  return dmArRvlMain->Config();
+}
+}  // namespace
+
+TArpResult TArRvlPlugin::DoLoadConfig(const String& aKey, const String& aVersion) {
+  Config().Load(aKey, aVersion);
+  return aprOK;
+}
+
+TArpResult TArRvlPlugin::DoSaveConfig(const String& aKey) {
+  Config().Save(aKey);
+  return aprOK;
+}
+
+TArpResult TArRvlPlugin::DoBackupConfig(String& aBackup) {
+  try {
+    TJSONValue json = TJSONValue::object();
+    Config().SaveToJson(json);
+    aBackup = JSONText(json);
+    return aprOK;
+  } catch (...) {
+    return aprException;
+  }
+}
+
+TArpResult TArRvlPlugin::DoRestoreConfig(const String& aBackup, TConfigurationParts aScope) {
+  try {
+    const std::unique_ptr<TJSONValue> json = ParseJSONValue(aBackup);
+    if (json != nullptr && !json->is_object()) throw Exception(u"The configuration backup is no JSON object");
+    return Config().LoadFromJson(json.get(), aScope) ? aprOK : aprFailed;
+  } catch (...) {
+    return aprException;
+  }
+}
+
 TArpResult TArRvlPlugin::DoIsMyFile(const String& aFileName) {
   if (!FileExists(aFileName)) return aprFailed;
   try {

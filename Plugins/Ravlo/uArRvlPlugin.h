@@ -1,7 +1,10 @@
 #pragma once
 // The Ravlo cutting-list import plug-in.
+#include <memory>
+
 #include "uArPluginBase.h"
 #include "uArRvlGroup.h"
+#include "udmArRvlMain.h"
 
 class TExportWorkSheet;
 
@@ -24,7 +27,25 @@ class TArRvlPlugin : public TArPluginBase {
   static bool ReadLayoutDimsSeparate(TArRvlGroups& aGroups, TExportWorkSheet& aSheet);  // D
 
  protected:
+  // Besides keeping what the host gives, takes this object's use of the library's data
+  // module (created by the first use); Finalize lets it go.
+  TArpResult DoInitialize(const String& aRegRoot, int32_t aLanguageId, IArdeno* aArdeno) override;
+  TArpResult DoFinalize() override;
+
+  // The data module's configuration maps in the registry below aKey, and as JSON text.
+  TArpResult DoLoadConfig(const String& aKey, const String& aVersion) override;
+  TArpResult DoSaveConfig(const String& aKey) override;
+  // aprException when the text cannot be made; no report.
+  TArpResult DoBackupConfig(String& aBackup) override;
+  // aprOK when restored (or outside aScope); aprException, the maps unchanged, for text
+  // that is not JSON (when aScope holds cpData), JSON that is no object, and maps with a
+  // value that is no 64-bit integer or a key that comes twice. No report.
+  TArpResult DoRestoreConfig(const String& aBackup, TConfigurationParts aScope) override;
+
   // aprOK for a cutting list, aprNo for another workbook, aprFailed when the file is
   // missing or cannot be read.
   TArpResult DoIsMyFile(const String& aFileName) override;
+
+ private:
+  std::unique_ptr<TArRvlMainUse> theMainUse;
 };

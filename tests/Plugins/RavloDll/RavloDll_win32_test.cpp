@@ -222,9 +222,6 @@ TEST_F(RavloDll, ArgumentsNarrowerThan32BitsTakeOneStackSlotEach) {
 
 TEST_F(RavloDll, OperationsWithoutTheirFeatureYetAnswerNotImplemented) {
   TArpResult result = aprFailed;
-  TWideString key(u"Software\\RavloTest\\Config");
-  EXPECT_EQ(fPlugin->SaveConfig(key.Get(), &result), S_OK);
-  EXPECT_EQ(result, aprNotImplemented);
   EXPECT_EQ(fPlugin->About(0, &result), S_OK);
   EXPECT_EQ(result, aprNotImplemented);
 }
