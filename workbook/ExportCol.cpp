@@ -2,6 +2,7 @@
 
 #include "ExportLimits.h"
 #include "ExportWorkbook.h"
+#include "ManualPageBreaks.h"
 
 RAVLO_DEFINE_CLASS(TExportCol, TOwnedListObject);
 
@@ -64,6 +65,11 @@ void TExportCols::UnGroupCols(int32_t aLeftCol, int32_t aRightCol, bool aShowCol
     col->IncGroupLevel(-1);
     if (aShowCols) col->SetHidden(false);
   }
+}
+
+void TExportCols::ReadColBreaks(const TXMLNode& aNode, const std::function<bool(int32_t aIndex)>& aMayCreate) {
+  for (int32_t index : ManualPageBreaks(aNode))
+    if (index < Count() || aMayCreate(index)) GetEC(index)->SetPageBreakBefore(true);
 }
 
 void TExportCols::Assign(const TOwnedList& aFromList) {

@@ -61,6 +61,8 @@ class TExportCols : public TOwnedList {
   void SetDefaultWidth(double aValue) { fDefaultWidth = aValue; }
   void GroupCols(int32_t aLeftCol, int32_t aRightCol, bool aHideCols);
   void UnGroupCols(int32_t aLeftCol, int32_t aRightCol, bool aShowCols);
+  // The same for the columns of a colBreaks element.
+  void ReadColBreaks(const TXMLNode& aNode, const std::function<bool(int32_t aIndex)>& aMayCreate);
   using TOwnedList::Assign;
   // Also takes the default height or width of a list of the same class.
   void Assign(const TOwnedList& aFromList) override;

@@ -7,6 +7,7 @@
 #include "ExportExceptions.h"
 #include "ExportLimits.h"
 #include "ExportWorkbook.h"
+#include "ManualPageBreaks.h"
 
 RAVLO_DEFINE_CLASS(TExportRow, TOwnedListObject);
 
@@ -147,6 +148,11 @@ void TExportRows::UnGroupRows(int32_t aTopRow, int32_t aBottomRow, bool aShowRow
     row->IncGroupLevel(-1);
     if (aShowRows) row->SetHidden(false);
   }
+}
+
+void TExportRows::ReadRowBreaks(const TXMLNode& aNode, const std::function<bool(int32_t aIndex)>& aMayCreate) {
+  for (int32_t index : ManualPageBreaks(aNode))
+    if (index < Count() || aMayCreate(index)) GetER(index)->SetPageBreakBefore(true);
 }
 
 void TExportRows::Assign(const TOwnedList& aFromList) {

@@ -1,11 +1,13 @@
 #pragma once
 // A row of a sheet (its number is its position in the sheet's row list) and the
 // sheet's row list.
+#include <functional>
 #include <memory>
 
 #include "ExportCells.h"
 
 class TExportRows;
+class TXMLNode;
 
 enum TExportCalculateRowHeight : uint8_t { erhSingleLine = 0, erhMultiLine = 1, erhForceAuto = 2 };
 // Outline level, 0 .. 7.
@@ -94,6 +96,10 @@ class TExportRows final : public TOwnedList {
   // reversed range does nothing.
   void GroupRows(int32_t aTopRow, int32_t aBottomRow, bool aHideRows);
   void UnGroupRows(int32_t aTopRow, int32_t aBottomRow, bool aShowRows);
+  // PageBreakBefore of the row of every manual page break of a sheet part's rowBreaks
+  // element, the row created as needed; aMayCreate is asked first for a row that does
+  // not exist yet, and a break it refuses is passed over.
+  void ReadRowBreaks(const TXMLNode& aNode, const std::function<bool(int32_t aIndex)>& aMayCreate);
   using TOwnedList::Assign;
   // Also takes the default height or width of a list of the same class.
   void Assign(const TOwnedList& aFromList) override;

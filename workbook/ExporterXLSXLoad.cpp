@@ -133,7 +133,7 @@ bool TCustomExporterXLSX::LoadFromStream(TStream& aStream, TExportWorkbook& aWor
 
   sharedStrings.ImportXLSX(archive, aWorkbook);
 
-  TWorksheetPartContext context{sharedStrings, palette, themeColors, styleSheet, GetStandardFontDigitWidth()};
+  TWorksheetPartContext context{archive, sharedStrings, palette, themeColors, styleSheet, GetStandardFontDigitWidth()};
   for (int32_t i = 0; i < infos.Count(); ++i) {
     TExportWorkSheet& sheet = *aWorkbook.WorkSheets().GetWS(i);
     aWorkbook.DoProgress(epnWorksheet, i, infos.Count(), sheet.Title());
@@ -142,7 +142,7 @@ bool TCustomExporterXLSX::LoadFromStream(TStream& aStream, TExportWorkbook& aWor
     uint32_t size = 0;
     if (!archive.ReadDecompressionStream(infos.GetI(i).Filename, part, size)) continue;
     bool cancel = false;
-    ReadWorksheetPart(*part, size, sheet, context, cancel);
+    ReadWorksheetPart(*part, size, infos.GetI(i).Filename, sheet, context, cancel);
   }
   aWorkbook.DoProgress(epnWorksheet, infos.Count(), infos.Count(), String());
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <string_view>
 #include <unordered_map>
 
@@ -15,9 +16,11 @@
 #include "ExportLimits.h"
 #include "ExportWorkbook.h"
 #include "InvariantText.h"
+#include "PartPaths.h"
 #include "XLSSharedStrings.h"
 #include "XLSXColorAttributes.h"
 #include "XLSXSheetSettings.h"
+#include "XLSXPackageParts.h"
 #include "XLSXStyleSheet.h"
 #include "XmlPDOM.h"
 #include "XmlPSeq.h"
@@ -29,6 +32,7 @@ constexpr int32_t kMaxSheetRows = ExportMaxRowCount;
 constexpr int32_t kMaxSheetCols = ExportMaxColCount;
 constexpr int32_t kProgressCells = 10000;
 constexpr int32_t kAutoDeleteRows = 1000;
+const String kHyperlinkRelationship = u"http://schemas.openxmlformats.org/officeDocument/2006/relationships/hyperlink";
 
 // The values of an element's attributes of the given names, in one pass over the
 // attributes (a name that the element lacks leaves its slot null). The values are the
@@ -73,9 +77,10 @@ class TWorksheetPartReader {
   TWorksheetPartReader(TExportWorkSheet& aSheet, TWorksheetPartContext& aContext, bool& aCancel)
       : fSheet(aSheet), fWorkbook(*aSheet.ExportObject()), fContext(aContext), fCancel(aCancel) {}
 
-  void Read(TStream& aPart, int64_t aPartSize);
+  void Read(TStream& aPart, int64_t aPartSize, const String& aPartName);
 
  private:
+  void ReadRelationships(const String& aPartName);
   void ReadSheetPr(TXMLNode& aNode);
   void ReadSheetFormatPr(const TXMLNode& aNode);
   void ReadColumns(const TXMLNode& aNode);
@@ -84,7 +89,11 @@ class TWorksheetPartReader {
   void ReadCell(TExportRow& aRow, TXMLNode& aNode);
   void ReadFormula(TExportCell& aCell, const TXMLNode& aFormula);
   void ReadOtherData();
+  void ReadAutoFilter(const TXMLNode& aNode);
   void ReadMergeCells(const TXMLNode& aNode);
+  void ReadHyperlinks(const TXMLNode& aNode);
+  void ReadRowBreaks(const TXMLNode& aNode);
+  void ReadColBreaks(const TXMLNode& aNode);
   int32_t RowLimit() const;
   // Takes aCount padded objects from the load's budget.
   void Pad(int64_t aCount);
@@ -95,6 +104,8 @@ class TWorksheetPartReader {
   bool& fCancel;
   TXMLSeqParser fParser;
   std::unordered_map<int32_t, TFormulaIndexItem> fSharedFormulas;
+  // The targets of the sheet's external hyperlinks by relationship id.
+  std::map<String, String> fHyperlinks;
   int32_t fCellCounter = 0;
   // Cells of the last row read: the next row's cell list is made that large at once.
   int32_t fLastRowCells = 0;
@@ -113,7 +124,8 @@ int32_t TWorksheetPartReader::RowLimit() const {
   return maxRows > 0 && maxRows < kMaxSheetRows ? maxRows : kMaxSheetRows;
 }
 
-void TWorksheetPartReader::Read(TStream& aPart, int64_t aPartSize) {
+void TWorksheetPartReader::Read(TStream& aPart, int64_t aPartSize, const String& aPartName) {
+  ReadRelationships(aPartName);
   fParser.InitStream(aPart, nullptr);
   if (!fParser.GoToPath(u"/worksheet")) return;
   bool open = false;
@@ -143,6 +155,20 @@ void TWorksheetPartReader::Read(TStream& aPart, int64_t aPartSize) {
   if (sheetData) ReadSheetData(aPartSize);
   if (fWorkbook.IgnoreOtherData() || fCancel || fWorkbook.LoadOnTheFly()) return;
   ReadOtherData();
+}
+
+// xl/worksheets/sheet1.xml has its relationships in xl/worksheets/_rels/sheet1.xml.rels.
+void TWorksheetPartReader::ReadRelationships(const String& aPartName) {
+  const size_t nameStart = aPartName.find_last_of(u"/\\") + 1;
+  const String relsName = aPartName.substr(0, nameStart) + u"_rels/" + aPartName.substr(nameStart) + u".rels";
+  TXMLDocument document;
+  if (!LoadPartDocument(fContext.Archive, relsName, document, wsTrim)) return;
+  IXMLNodeList relationships;
+  if (!document.Node()->SelectNodes(u"Relationships/Relationship", relationships)) return;
+  for (PXMLNode relationship : *relationships)
+    if (relationship->GetAttribute(u"Type") == kHyperlinkRelationship &&
+        relationship->GetAttribute(u"TargetMode") == u"External")
+      fHyperlinks.try_emplace(relationship->GetAttribute(u"Id"), relationship->GetAttribute(u"Target"));
 }
 
 void TWorksheetPartReader::ReadSheetPr(TXMLNode& aNode) {
@@ -375,15 +401,25 @@ void TWorksheetPartReader::ReadFormula(TExportCell& aCell, const TXMLNode& aForm
 void TWorksheetPartReader::ReadOtherData() {
   if (!fParser.GoToPath(u"/worksheet")) return;
   String name;
+  using TReadElement = void (TWorksheetPartReader::*)(const TXMLNode&);
+  static const std::map<std::u16string_view, TReadElement> kReaders{
+      {u"autoFilter", &TWorksheetPartReader::ReadAutoFilter}, {u"mergeCells", &TWorksheetPartReader::ReadMergeCells},
+      {u"hyperlinks", &TWorksheetPartReader::ReadHyperlinks}, {u"rowBreaks", &TWorksheetPartReader::ReadRowBreaks},
+      {u"colBreaks", &TWorksheetPartReader::ReadColBreaks}};
   while (fParser.GoToNextChildElement(name)) {
+    const auto reader = kReaders.find(name);
     PXMLNode node = nullptr;
-    if (name == u"mergeCells") {
+    if (reader == kReaders.end()) {
+      if (!fParser.SkipNextChildNode()) return;
+    } else {
       if (!fParser.ReadNextChildNode(node)) return;
-      ReadMergeCells(*node);
-    } else if (!fParser.SkipNextChildNode()) {
-      return;
+      (this->*reader->second)(*node);
     }
   }
+}
+
+void TWorksheetPartReader::ReadAutoFilter(const TXMLNode& aNode) {
+  fSheet.WindowSettings().AutoFilter().SetRangeText(aNode.GetAttribute(u"ref"));
 }
 
 void TWorksheetPartReader::ReadMergeCells(const TXMLNode& aNode) {
@@ -403,9 +439,40 @@ void TWorksheetPartReader::ReadMergeCells(const TXMLNode& aNode) {
   }
 }
 
+// The link's target goes to the text cell at the top left of its range (which, like
+// a merged range, stands for the range); no cell is made for a link.
+void TWorksheetPartReader::ReadHyperlinks(const TXMLNode& aNode) {
+  for (PXMLNode link = nullptr; aNode.GetNextChild(link);) {
+    TRangeReference range;
+    if (link->NodeType() != ntElement || !TryParseRangeReference(link->GetAttribute(u"ref"), false, range)) continue;
+    const auto target = fHyperlinks.find(link->GetAttribute(u"r:id"));
+    TExportCell* cell = nullptr;
+    if (target == fHyperlinks.end() || !fSheet.FindCell(range.First.Col, range.First.Row, cell)) continue;
+    if (auto* text = dynamic_cast<TExportCellString*>(cell)) text->SetHyperLink(target->second);
+  }
+}
+
+void TWorksheetPartReader::ReadRowBreaks(const TXMLNode& aNode) {
+  TExportRows& rows = fSheet.Rows();
+  rows.ReadRowBreaks(aNode, [&](int32_t aIndex) {
+    if (aIndex >= RowLimit()) return false;
+    Pad(aIndex - rows.Count());
+    return true;
+  });
+}
+
+void TWorksheetPartReader::ReadColBreaks(const TXMLNode& aNode) {
+  TExportCols& cols = fSheet.Cols();
+  cols.ReadColBreaks(aNode, [&](int32_t aIndex) {
+    if (aIndex >= kMaxSheetCols) return false;
+    Pad(aIndex - cols.Count());
+    return true;
+  });
+}
+
 }  // namespace
 
-void ReadWorksheetPart(TStream& aPart, int64_t aPartSize, TExportWorkSheet& aSheet, TWorksheetPartContext& aContext,
-                       bool& aCancel) {
-  TWorksheetPartReader(aSheet, aContext, aCancel).Read(aPart, aPartSize);
+void ReadWorksheetPart(TStream& aPart, int64_t aPartSize, const String& aPartName, TExportWorkSheet& aSheet,
+                       TWorksheetPartContext& aContext, bool& aCancel) {
+  TWorksheetPartReader(aSheet, aContext, aCancel).Read(aPart, aPartSize, aPartName);
 }

@@ -4,6 +4,7 @@
 // never sits in memory as one document.
 #include <cstdint>
 
+#include "rtl/RtlString.h"
 #include "rtl/Stream.h"
 
 class TExportWorkSheet;
@@ -11,6 +12,7 @@ class TExporterXLSX_Palette;
 class TExporterXLSX_StyleSheet;
 class TExporterXLSX_ThemeColors;
 class TXLSXSharedStrings_Import;
+class TZipArchive;
 
 // The empty rows, columns and cells that one load may pad in before a reference (a few
 // hundred megabytes of model). Past it the load ends in EExportFileException, so that a
@@ -19,6 +21,7 @@ class TXLSXSharedStrings_Import;
 inline constexpr int64_t kMaxPaddedObjects = int64_t(1) << 21;
 
 struct TWorksheetPartContext {
+  TZipArchive& Archive;
   TXLSXSharedStrings_Import& SharedStrings;
   const TExporterXLSX_Palette& Palette;
   const TExporterXLSX_ThemeColors& ThemeColors;
@@ -27,8 +30,9 @@ struct TWorksheetPartContext {
   int64_t PaddingLeft = kMaxPaddedObjects;  // shared by the sheets of one load
 };
 
-// aPart is the part's decompressed stream and aPartSize its uncompressed size. Stops
-// once aSheet holds the workbook's MaxRows rows; returns right after the sheet data when
-// IgnoreOtherData or LoadOnTheFly is set or the on-the-fly row event cancelled (aCancel).
-void ReadWorksheetPart(TStream& aPart, int64_t aPartSize, TExportWorkSheet& aSheet, TWorksheetPartContext& aContext,
-                       bool& aCancel);
+// aPart is the decompressed stream of the part named aPartName, aPartSize its
+// uncompressed size. Stops once aSheet holds the workbook's MaxRows rows; returns right
+// after the sheet data when IgnoreOtherData or LoadOnTheFly is set or the on-the-fly row
+// event cancelled (aCancel).
+void ReadWorksheetPart(TStream& aPart, int64_t aPartSize, const String& aPartName, TExportWorkSheet& aSheet,
+                       TWorksheetPartContext& aContext, bool& aCancel);

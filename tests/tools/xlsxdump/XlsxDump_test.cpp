@@ -49,7 +49,7 @@ std::vector<std::string> ExpectedLines(const std::string& aName) {
 TEST_F(XlsxDump, PrintsWhatEachWriterPutIn) {
   for (const char* name : {"openpyxl-basic", "openpyxl-1904", "xlsxwriter-basic", "xlsxwriter-1904", "handmade-cells",
                            "handmade-strings", "handmade-styles", "handmade-package", "handmade-limits",
-                           "handmade-rows"}) {
+                           "handmade-rows", "handmade-otherdata", "xlsxwriter-otherdata"}) {
     SCOPED_TRACE(name);
     const TResult result = Run({Fixture(std::string(name) + ".xlsx")});
     ASSERT_EQ(result.ExitCode, 0) << result.Error;
