@@ -10,6 +10,7 @@
 #include "ExportWorkbook.h"
 #include "Export_Vcl.h"
 #include "rtl/StrToInt.h"
+#include "uArPlotterInfo.h"
 #include "uKvApplicationInfo.h"
 
 namespace {
@@ -162,13 +163,17 @@ TArRvlPlugin::TArRvlPlugin() : TArPluginBase(u"Ravlo", u"Ravlo", true, {feImport
 TArpResult TArRvlPlugin::DoInitialize(const String& aRegRoot, int32_t aLanguageId, IArdeno* aArdeno) {
   TArPluginBase::DoInitialize(aRegRoot, aLanguageId, aArdeno);
   if (!theMainUse) theMainUse = std::make_unique<TArRvlMainUse>();
+  thePlotterInfo = TInterfacePtr<IArPlotterInfo>(new TArPlotterInfo());
   return aprOK;
 }
 
 TArpResult TArRvlPlugin::DoFinalize() {
+  thePlotterInfo.Reset();
   theMainUse.reset();
   return TArPluginBase::DoFinalize();
 }
+
+IArPlotterInfo* TArRvlPlugin::DoGetPlotterInfo() { return thePlotterInfo.Get(); }
 
 // ---- configuration
 

@@ -28,9 +28,12 @@ class TArRvlPlugin : public TArPluginBase {
 
  protected:
   // Besides keeping what the host gives, takes this object's use of the library's data
-  // module (created by the first use); Finalize lets it go.
+  // module (created by the first use) and makes a new plotter description; Finalize lets
+  // both go.
   TArpResult DoInitialize(const String& aRegRoot, int32_t aLanguageId, IArdeno* aArdeno) override;
   TArpResult DoFinalize() override;
+  // Nil before Initialize and after Finalize.
+  IArPlotterInfo* DoGetPlotterInfo() override;
 
   // The data module's configuration maps in the registry below aKey, and as JSON text.
   TArpResult DoLoadConfig(const String& aKey, const String& aVersion) override;
@@ -47,5 +50,6 @@ class TArRvlPlugin : public TArPluginBase {
   TArpResult DoIsMyFile(const String& aFileName) override;
 
  private:
+  TInterfacePtr<IArPlotterInfo> thePlotterInfo;
   std::unique_ptr<TArRvlMainUse> theMainUse;
 };
