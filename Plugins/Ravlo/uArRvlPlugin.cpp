@@ -9,7 +9,9 @@
 #include "ExportCellString.h"
 #include "ExportWorkbook.h"
 #include "Export_Vcl.h"
+#include "rtl/SafeCall.h"
 #include "rtl/StrToInt.h"
+#include "rtl/WideString.h"
 #include "uArPlotterInfo.h"
 #include "uKvApplicationInfo.h"
 
@@ -174,6 +176,14 @@ TArpResult TArRvlPlugin::DoFinalize() {
 }
 
 IArPlotterInfo* TArRvlPlugin::DoGetPlotterInfo() { return thePlotterInfo.Get(); }
+
+TArpResult TArRvlPlugin::DoEnumExtensions(TArpExtensionType aType, IArEnumExtensionsCallback* aEnumCb) {
+  if (aType != etImport) return aprOK;
+  if (aEnumCb == nullptr) throw Exception(u"EnumExtensions needs a callback");
+  TWideString extension(u".xlsx"), description(theTitle);
+  SafeCall(aEnumCb->AddExtension(aType, extension.Get(), description.Get()));
+  return aprOK;
+}
 
 // ---- configuration
 

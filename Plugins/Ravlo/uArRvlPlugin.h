@@ -34,6 +34,9 @@ class TArRvlPlugin : public TArPluginBase {
   TArpResult DoFinalize() override;
   // Nil before Initialize and after Finalize.
   IArPlotterInfo* DoGetPlotterInfo() override;
+  // For etImport hands the host ".xlsx" with the plug-in's title as its description;
+  // other types get nothing. A failing host call raises.
+  TArpResult DoEnumExtensions(TArpExtensionType aType, IArEnumExtensionsCallback* aEnumCb) override;
 
   // The data module's configuration maps in the registry below aKey, and as JSON text.
   TArpResult DoLoadConfig(const String& aKey, const String& aVersion) override;

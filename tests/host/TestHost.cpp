@@ -5,10 +5,25 @@
 
 #include "rtl/WideString.h"
 
+namespace {
+bool BeginsWith(const std::string& aText, const std::string& aPrefix) { return aText.compare(0, aPrefix.size(), aPrefix) == 0; }
+}  // namespace
+
+HRESULT THostRecord::Add(const std::string& aCall) {
+  fCalls.push_back(aCall);
+  return Failing(aCall) ? E_FAIL : S_OK;
+}
+
+bool THostRecord::Failing(const std::string& aCall) const {
+  for (const auto& prefix : fFailing)
+    if (BeginsWith(aCall, prefix)) return true;
+  return false;
+}
+
 std::vector<std::string> THostRecord::Matching(const std::string& aPrefix) const {
   std::vector<std::string> result;
   for (const auto& call : fCalls)
-    if (call.compare(0, aPrefix.size(), aPrefix) == 0) result.push_back(call);
+    if (BeginsWith(call, aPrefix)) result.push_back(call);
   return result;
 }
 
@@ -16,16 +31,6 @@ std::string Utf8(BSTR aText) { return StringToUtf8(BstrToString(aText)); }
 
 namespace {
 std::string Quoted(BSTR aText) { return "\"" + Utf8(aText) + "\""; }
-
-BSTR NewBstr(const std::wstring& aText) { return SysAllocStringLen(aText.c_str(), static_cast<UINT>(aText.size())); }
-
-template <typename T>
-HRESULT GiveOut(T* aObject, T** aResult) {
-  if (aResult == nullptr) return E_POINTER;
-  *aResult = aObject;
-  if (aObject) aObject->AddRef();
-  return S_OK;
-}
 
 std::string NameOf(IUnknown* aObject);
 
@@ -43,28 +48,33 @@ TTestMaterial::TTestMaterial(THostRecord& aRecord, int64_t aId, std::wstring aNa
     : THostObject(aRecord, "Material" + std::to_string(aId)),
       Id(aId), MaterialName(std::move(aName)), Kind(aKind), Width(aWidth), Thickness(aThickness) {}
 
-HRESULT __stdcall TTestMaterial::GetId(int64_t* aResult) { *aResult = Id; return Note("GetId"); }
-HRESULT __stdcall TTestMaterial::GetName(BSTR* aResult) { *aResult = NewBstr(MaterialName); return Note("GetName"); }
-HRESULT __stdcall TTestMaterial::GetKind(TMaterialKind* aResult) { *aResult = Kind; return Note("GetKind"); }
-HRESULT __stdcall TTestMaterial::GetWidth(uint32_t* aResult) { *aResult = Width; return Note("GetWidth"); }
-HRESULT __stdcall TTestMaterial::GetThickness(uint32_t* aResult) { *aResult = Thickness; return Note("GetThickness"); }
+HRESULT __stdcall TTestMaterial::GetId(int64_t* aResult) { return Answer("GetId", Id, aResult); }
+HRESULT __stdcall TTestMaterial::GetName(BSTR* aResult) { return AnswerText("GetName", MaterialName, aResult); }
+HRESULT __stdcall TTestMaterial::GetKind(TMaterialKind* aResult) { return Answer("GetKind", Kind, aResult); }
+HRESULT __stdcall TTestMaterial::GetWidth(uint32_t* aResult) { return Answer("GetWidth", Width, aResult); }
+HRESULT __stdcall TTestMaterial::GetThickness(uint32_t* aResult) { return Answer("GetThickness", Thickness, aResult); }
 
 HRESULT __stdcall TTestMaterials::GetCount(int32_t* aResult) {
-  *aResult = static_cast<int32_t>(Items.size());
-  return Note("GetCount");
+  return Answer("GetCount", static_cast<int32_t>(Items.size()), aResult);
 }
 
 HRESULT __stdcall TTestMaterials::GetItem(int32_t aIndex, IMaterial** aResult) {
-  Note("GetItem(" + std::to_string(aIndex) + ")");
-  if (aIndex < 0 || aIndex >= static_cast<int32_t>(Items.size())) return E_INVALIDARG;
-  return GiveOut<IMaterial>(Items[aIndex].Get(), aResult);
+  const std::string call = "GetItem(" + std::to_string(aIndex) + ")";
+  if (aIndex < 0 || aIndex >= static_cast<int32_t>(Items.size())) {
+    Note(call);
+    return E_INVALIDARG;
+  }
+  return Answer<IMaterial*>(call, Items[aIndex].Get(), aResult);
 }
 
 HRESULT __stdcall TTestMaterials::FindById(int64_t aId, IMaterial** aResult) {
-  Note("FindById(" + std::to_string(aId) + ")");
+  IMaterial* found = nullptr;
   for (auto& item : Items)
-    if (item->Id == aId) return GiveOut<IMaterial>(item.Get(), aResult);
-  return GiveOut<IMaterial>(nullptr, aResult);
+    if (item->Id == aId) {
+      found = item.Get();
+      break;
+    }
+  return Answer("FindById(" + std::to_string(aId) + ")", found, aResult);
 }
 
 // ---- bands
@@ -73,27 +83,32 @@ TTestBand::TTestBand(THostRecord& aRecord, int64_t aId, std::wstring aName, uint
     : THostObject(aRecord, "Band" + std::to_string(aId)),
       Id(aId), BandName(std::move(aName)), Width(aWidth), MaxThickness(aMaxThickness) {}
 
-HRESULT __stdcall TTestBand::GetId(int64_t* aResult) { *aResult = Id; return Note("GetId"); }
-HRESULT __stdcall TTestBand::GetName(BSTR* aResult) { *aResult = NewBstr(BandName); return Note("GetName"); }
-HRESULT __stdcall TTestBand::GetWidth(uint32_t* aResult) { *aResult = Width; return Note("GetWidth"); }
-HRESULT __stdcall TTestBand::GetMaxThickness(uint32_t* aResult) { *aResult = MaxThickness; return Note("GetMaxThickness"); }
+HRESULT __stdcall TTestBand::GetId(int64_t* aResult) { return Answer("GetId", Id, aResult); }
+HRESULT __stdcall TTestBand::GetName(BSTR* aResult) { return AnswerText("GetName", BandName, aResult); }
+HRESULT __stdcall TTestBand::GetWidth(uint32_t* aResult) { return Answer("GetWidth", Width, aResult); }
+HRESULT __stdcall TTestBand::GetMaxThickness(uint32_t* aResult) { return Answer("GetMaxThickness", MaxThickness, aResult); }
 
 HRESULT __stdcall TTestBands::GetCount(int32_t* aResult) {
-  *aResult = static_cast<int32_t>(Items.size());
-  return Note("GetCount");
+  return Answer("GetCount", static_cast<int32_t>(Items.size()), aResult);
 }
 
 HRESULT __stdcall TTestBands::GetItem(int32_t aIndex, IBand** aResult) {
-  Note("GetItem(" + std::to_string(aIndex) + ")");
-  if (aIndex < 0 || aIndex >= static_cast<int32_t>(Items.size())) return E_INVALIDARG;
-  return GiveOut<IBand>(Items[aIndex].Get(), aResult);
+  const std::string call = "GetItem(" + std::to_string(aIndex) + ")";
+  if (aIndex < 0 || aIndex >= static_cast<int32_t>(Items.size())) {
+    Note(call);
+    return E_INVALIDARG;
+  }
+  return Answer<IBand*>(call, Items[aIndex].Get(), aResult);
 }
 
 HRESULT __stdcall TTestBands::FindById(int64_t aId, IBand** aResult) {
-  Note("FindById(" + std::to_string(aId) + ")");
+  IBand* found = nullptr;
   for (auto& item : Items)
-    if (item->Id == aId) return GiveOut<IBand>(item.Get(), aResult);
-  return GiveOut<IBand>(nullptr, aResult);
+    if (item->Id == aId) {
+      found = item.Get();
+      break;
+    }
+  return Answer("FindById(" + std::to_string(aId) + ")", found, aResult);
 }
 
 // ---- projects
@@ -109,9 +124,11 @@ HRESULT __stdcall TTestProject::SetDueDate(double aDate) {
 }
 
 HRESULT __stdcall TTestProjects::NewProject(IProject** aResult) {
-  auto* project = new TTestProject(fRecord, "Project" + std::to_string(++Created));
-  Note("NewProject=" + project->Name());
-  return GiveOut<IProject>(project, aResult);
+  const std::string name = "Project" + std::to_string(Created + 1);
+  TInterfacePtr<IProject> project(new TTestProject(fRecord, name));
+  const HRESULT result = Answer("NewProject=" + name, project.Get(), aResult);
+  if (SUCCEEDED(result)) ++Created;
+  return result;
 }
 
 HRESULT __stdcall TTestProjects::AddProject(IProject* aProject) {
@@ -146,14 +163,14 @@ HRESULT __stdcall TTestFormat::SetMaterial(IMaterial* aMaterial) {
   return Note("SetMaterial(" + NameOf(aMaterial) + ")");
 }
 HRESULT __stdcall TTestFormat::GetBanding(IBanding** aResult) {
-  Note("GetBanding");
-  return GiveOut<IBanding>(Banding.Get(), aResult);
+  return Answer<IBanding*>("GetBanding", Banding.Get(), aResult);
 }
 
 HRESULT __stdcall TTestFormats::NewFormat(IFormat** aResult) {
-  auto* format = new TTestFormat(fRecord, "Format" + std::to_string(++Created));
-  Note("NewFormat=" + format->Name());
-  return GiveOut<IFormat>(format, aResult);
+  TInterfacePtr<TTestFormat> format(new TTestFormat(fRecord, "Format" + std::to_string(Created + 1)));
+  const HRESULT result = Answer<IFormat*>("NewFormat=" + format->Name(), format.Get(), aResult);
+  if (SUCCEEDED(result)) ++Created;
+  return result;
 }
 
 HRESULT __stdcall TTestFormats::AddFormat(IFormat* aFormat) {
@@ -167,27 +184,29 @@ TTestArdeno::TTestArdeno(THostRecord& aRecord)
     : THostObject(aRecord, "Ardeno"),
       Materials(new TTestMaterials(aRecord)), Bands(new TTestBands(aRecord)), Projects(new TTestProjects(aRecord)) {}
 
-HRESULT __stdcall TTestArdeno::GetMaterials(IMaterials** aResult) { Note("GetMaterials"); return GiveOut<IMaterials>(Materials.Get(), aResult); }
-HRESULT __stdcall TTestArdeno::GetBands(IBands** aResult) { Note("GetBands"); return GiveOut<IBands>(Bands.Get(), aResult); }
-HRESULT __stdcall TTestArdeno::GetProjects(IProjects** aResult) { Note("GetProjects"); return GiveOut<IProjects>(Projects.Get(), aResult); }
-HRESULT __stdcall TTestArdeno::GetUseProjects(Boolean* aResult) { *aResult = UseProjects ? 1 : 0; return Note("GetUseProjects"); }
+HRESULT __stdcall TTestArdeno::GetMaterials(IMaterials** aResult) { return Answer<IMaterials*>("GetMaterials", Materials.Get(), aResult); }
+HRESULT __stdcall TTestArdeno::GetBands(IBands** aResult) { return Answer<IBands*>("GetBands", Bands.Get(), aResult); }
+HRESULT __stdcall TTestArdeno::GetProjects(IProjects** aResult) { return Answer<IProjects*>("GetProjects", Projects.Get(), aResult); }
+HRESULT __stdcall TTestArdeno::GetUseProjects(Boolean* aResult) { return Answer<Boolean>("GetUseProjects", UseProjects ? 1 : 0, aResult); }
 
 HRESULT __stdcall TTestArdeno::NewMaterial(BSTR aName, int32_t aKind, int32_t aFlags, int32_t aThickness,
                                            IMaterial** aResult) {
-  Note("NewMaterial(" + Quoted(aName) + "," + std::to_string(aKind) + "," + std::to_string(aFlags) + "," +
-       std::to_string(aThickness) + ")");
+  const std::string call = "NewMaterial(" + Quoted(aName) + "," + std::to_string(aKind) + "," +
+                           std::to_string(aFlags) + "," + std::to_string(aThickness) + ")";
+  if (aResult == nullptr || fRecord.Failing(Name() + "." + call)) return Answer<IMaterial*>(call, nullptr, aResult);
   auto* material = AddMaterial(aName ? std::wstring(aName, SysStringLen(aName)) : std::wstring(),
                                static_cast<uint32_t>(aThickness));
-  return GiveOut<IMaterial>(material, aResult);
+  return Answer<IMaterial*>(call, material, aResult);
 }
 
 HRESULT __stdcall TTestArdeno::NewBand(BSTR aName, int32_t aArg2, int32_t aArg3, int32_t aWidth, int32_t aArg5,
                                        IBand** aResult) {
-  Note("NewBand(" + Quoted(aName) + "," + std::to_string(aArg2) + "," + std::to_string(aArg3) + "," +
-       std::to_string(aWidth) + "," + std::to_string(aArg5) + ")");
+  const std::string call = "NewBand(" + Quoted(aName) + "," + std::to_string(aArg2) + "," + std::to_string(aArg3) +
+                           "," + std::to_string(aWidth) + "," + std::to_string(aArg5) + ")";
+  if (aResult == nullptr || fRecord.Failing(Name() + "." + call)) return Answer<IBand*>(call, nullptr, aResult);
   auto* band = AddBand(aName ? std::wstring(aName, SysStringLen(aName)) : std::wstring(),
                        static_cast<uint32_t>(aWidth), 0);
-  return GiveOut<IBand>(band, aResult);
+  return Answer<IBand*>(call, band, aResult);
 }
 
 namespace {
@@ -203,13 +222,12 @@ std::wstring Millimetres(double aHundredths) {
 }  // namespace
 
 HRESULT __stdcall TTestArdeno::FormatLength(double aValue, int32_t aMode, BSTR* aResult) {
-  *aResult = NewBstr(Millimetres(aValue));
-  return Note("FormatLength(" + Number(aValue) + "," + std::to_string(aMode) + ")");
+  return AnswerText("FormatLength(" + Number(aValue) + "," + std::to_string(aMode) + ")", Millimetres(aValue), aResult);
 }
 
 HRESULT __stdcall TTestArdeno::FormatLengthWithUnit(double aValue, int32_t aMode, BSTR* aResult) {
-  *aResult = NewBstr(Millimetres(aValue) + L" mm");
-  return Note("FormatLengthWithUnit(" + Number(aValue) + "," + std::to_string(aMode) + ")");
+  return AnswerText("FormatLengthWithUnit(" + Number(aValue) + "," + std::to_string(aMode) + ")",
+                    Millimetres(aValue) + L" mm", aResult);
 }
 
 TTestMaterial* TTestArdeno::AddMaterial(std::wstring aName, uint32_t aThickness, uint32_t aWidth,

@@ -3,6 +3,7 @@
 // is given, and records every call in order so that tests can assert on what the host received.
 #include <atomic>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "rtl/InterfacePtr.h"
@@ -12,17 +13,23 @@
 #include "uIFormats.h"
 #include "uISheets.h"
 
-// Every call, as "Object.Method(arguments)"; texts quoted, lengths as given.
+// Every call, as "Object.Method(arguments)"; texts quoted, lengths as given. A call whose
+// out argument did not arrive nil is recorded with " [out argument not nil]" behind it.
 class THostRecord {
  public:
-  void Add(const std::string& aCall) { fCalls.push_back(aCall); }
+  // Records aCall and answers how the host answers it: E_FAIL when it is to fail.
+  HRESULT Add(const std::string& aCall);
   const std::vector<std::string>& Calls() const { return fCalls; }
   void Clear() { fCalls.clear(); }
   // The calls whose text begins with aPrefix.
   std::vector<std::string> Matching(const std::string& aPrefix) const;
+  // From now on calls whose text begins with aPrefix fail with E_FAIL and hand nothing out.
+  void FailOn(const std::string& aPrefix) { fFailing.push_back(aPrefix); }
+  bool Failing(const std::string& aCall) const;
 
  private:
   std::vector<std::string> fCalls;
+  std::vector<std::string> fFailing;
 };
 
 std::string Utf8(BSTR aText);
@@ -51,9 +58,37 @@ class THostObject : public TInterface {
   ULONG RefCount() const { return fRefCount; }
   const std::string& Name() const { return fName; }
 
+ private:
+  template <typename T>
+  static std::string OutNote(const T& aArrived) {
+    if constexpr (std::is_pointer_v<T>)
+      return aArrived == nullptr ? "" : " [out argument not nil]";
+    else
+      return "";
+  }
+
+ public:
+
  protected:
-  HRESULT Note(const std::string& aCall) {
-    fRecord.Add(fName + "." + aCall);
+  HRESULT Note(const std::string& aCall) { return fRecord.Add(fName + "." + aCall); }
+  // Answers a call with an out argument: aValue when the call succeeds, nothing when it
+  // fails. An interface or text out argument must arrive nil (the slot holds nothing yet).
+  template <typename T>
+  HRESULT Answer(const std::string& aCall, T aValue, T* aResult) {
+    if (aResult == nullptr) return E_POINTER;
+    HRESULT result = Note(aCall + OutNote(*aResult));
+    if (FAILED(result)) return result;
+    if constexpr (std::is_base_of_v<IUnknown, std::remove_pointer_t<T>>) {
+      if (aValue) aValue->AddRef();
+    }
+    *aResult = aValue;
+    return S_OK;
+  }
+  HRESULT AnswerText(const std::string& aCall, const std::wstring& aText, BSTR* aResult) {
+    if (aResult == nullptr) return E_POINTER;
+    HRESULT result = Note(aCall + OutNote(*aResult));
+    if (FAILED(result)) return result;
+    *aResult = SysAllocStringLen(aText.c_str(), static_cast<UINT>(aText.size()));
     return S_OK;
   }
   HRESULT Reserved(int aSlot) {

@@ -236,3 +236,44 @@ TEST_F(RavloDll, ReadsAWorkbookOnAStackWithOnlyFourByteAlignment) {
     EXPECT_EQ(result, aprOK) << misalignment;
   }
 }
+
+TEST_F(RavloDll, EnumExtensionsHandsTheImportExtensionOnceAndNothingForOtherTypes) {
+  TInterfacePtr<TTestEnumExtensionsCallback> callback(new TTestEnumExtensionsCallback(fRecord));
+  const struct {
+    uint32_t Type;  // as pushed: only the low byte is the type
+    std::vector<std::string> Calls;
+  } cases[] = {
+      {etImport, {"EnumCb.AddExtension(0,\".xlsx\",\"Ravlo\")"}},
+      {etExport, {}},
+      {etExportResults, {}},
+      {0xABCDEF00u | etImport, {"EnumCb.AddExtension(0,\".xlsx\",\"Ravlo\")"}},
+      {0xFFFFFF00u | etExport, {}},
+      {0x00000100u | etExportResults, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Type);
+    fRecord.Clear();
+    uint8_t result[4] = {aprFailed, 0xCC, 0xCC, 0xCC};
+    const TRawCall call = CallSlot(fPlugin.Get(), 24, {c.Type, Arg(callback.Get()), Arg(result)});
+    EXPECT_EQ(call.Result, S_OK);
+    EXPECT_EQ(call.StackDelta, 0);
+    EXPECT_EQ(result[0], aprOK);
+    EXPECT_EQ(result[1], 0xCC);
+    EXPECT_EQ(fRecord.Calls(), c.Calls);
+  }
+  EXPECT_EQ(callback->RefCount(), 1u);
+}
+
+TEST_F(RavloDll, EnumExtensionsAnswersAprExceptionWhenTheHostCallFailsOrThereIsNoCallback) {
+  TInterfacePtr<TTestEnumExtensionsCallback> callback(new TTestEnumExtensionsCallback(fRecord));
+  fRecord.FailOn("EnumCb.AddExtension");
+  TArpResult result = aprOK;
+  EXPECT_EQ(fPlugin->EnumExtensions(etImport, callback.Get(), &result), S_OK);
+  EXPECT_EQ(result, aprException);
+  EXPECT_EQ(fRecord.Calls(), std::vector<std::string>{"EnumCb.AddExtension(0,\".xlsx\",\"Ravlo\")"});
+
+  EXPECT_EQ(fPlugin->EnumExtensions(etImport, nullptr, &result), S_OK);
+  EXPECT_EQ(result, aprException);
+  EXPECT_EQ(fPlugin->EnumExtensions(etExport, nullptr, &result), S_OK);
+  EXPECT_EQ(result, aprOK);
+}
