@@ -226,7 +226,7 @@ String TKvCodePage::CodePageToUnicode(uint32_t aCodePage, const std::string& aSt
   if (!KvCodePageSystem::ToUnicode(aCodePage, bytes, result)) {
     const uint32_t error = KvLastSystemError();
     if (KvApplicationInfo != nullptr) {
-      KvApplicationInfo->Log().Error(u"TKvCodePage.CodePageToUnicode - Failed to convert with error 0x" + KvHex8(error));
+      KvApplicationInfo->Log().Error(u"TKvCodePage.CodePageToUnicode - Failed to convert with error 0x%.8x", {error});
     }
     return String();
   }

@@ -1,6 +1,5 @@
 #include "uKvLog.h"
 
-#include <cstdio>
 
 #include "uKvCodePage.h"
 
@@ -21,10 +20,8 @@ class TKvLockGuard {
   TKvLock& fLock;
 };
 
-String TwoDigits(int aValue) {
-  char text[8];
-  std::snprintf(text, sizeof text, "%02d", aValue);
-  return AsciiToString(text);
+String MessageText(const String& aMessage, const std::initializer_list<TVarRec>* aArgs) {
+  return aArgs ? Format(aMessage, *aArgs) : aMessage;
 }
 }  // namespace
 
@@ -39,36 +36,30 @@ String KvLogLevelName(TKvLogLevel aLevel) {
   return String();
 }
 
-String KvHex8(uint32_t aValue) {
-  char text[12];
-  std::snprintf(text, sizeof text, "%08X", static_cast<unsigned>(aValue));
-  return AsciiToString(text);
-}
-
 String KvFormatLogLine(const TKvLogTime& aTime, TKvLogLevel aLevel, uint32_t aThreadId, const String& aMessage) {
-  char year[8];
-  std::snprintf(year, sizeof year, "%04d", aTime.Year % 10000);
-  return AsciiToString(year) + u"-" + TwoDigits(aTime.Month) + u"-" + TwoDigits(aTime.Day) + u" " +
-         TwoDigits(aTime.Hour) + u":" + TwoDigits(aTime.Minute) + u":" + TwoDigits(aTime.Second) + u" " +
-         KvLogLevelName(aLevel) + u"[" + KvHex8(aThreadId) + u"]: " + aMessage;
+  return Format(u"%.4d-%.2d-%.2d %.2d:%.2d:%.2d %s[%0.8x]: %s",
+                {aTime.Year % 10000, aTime.Month, aTime.Day, aTime.Hour, aTime.Minute, aTime.Second,
+                 KvLogLevelName(aLevel), aThreadId, aMessage});
 }
 
 void TKvLog::AddOutput(std::unique_ptr<TKvLogOutput> aOutput) {
   if (aOutput) theOutputs.push_back(std::move(aOutput));
 }
 
-void TKvLog::Print(const String& aMessage, TKvLogLevel aLevel) {
+void TKvLog::PrintMessage(const String& aMessage, const std::initializer_list<TVarRec>* aArgs, TKvLogLevel aLevel) {
   TKvLockGuard guard(theLock);
-  for (auto& output : theOutputs) output->Print(aMessage, aLevel);
+  const String text = MessageText(aMessage, aArgs);
+  for (auto& output : theOutputs) output->Print(text, aLevel);
 }
 
-void TKvLog::WriteLogLine(TKvLogLevel aLevel, const String& aMessage) {
+void TKvLog::WriteLogLine(TKvLogLevel aLevel, const String& aMessage, const std::initializer_list<TVarRec>* aArgs) {
   if (theLogLevel < aLevel) return;
   // The line is built under the lock even when no output takes it, so lines of
   // different threads never interleave.
   TKvLockGuard guard(theLock);
-  const String line = KvFormatLogLine(KvLocalTime(), aLevel, KvCurrentThreadId(), aMessage);
-  for (auto& output : theOutputs) output->Print(output->ExpectsFormattedMessages() ? line : aMessage, aLevel);
+  const String text = MessageText(aMessage, aArgs);
+  const String line = KvFormatLogLine(KvLocalTime(), aLevel, KvCurrentThreadId(), text);
+  for (auto& output : theOutputs) output->Print(output->ExpectsFormattedMessages() ? line : text, aLevel);
 }
 
 TKvFileLogOutput::TKvFileLogOutput(const String& aFileName) : TKvLogOutput(true), theFileName(aFileName) {}

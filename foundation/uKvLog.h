@@ -6,14 +6,13 @@
 #include <memory>
 #include <vector>
 
+#include "rtl/Format.h"
 #include "rtl/RtlString.h"
 #include "rtl/Stream.h"
 
 enum TKvLogLevel : uint8_t { llFatalError, llError, llWarning, llInfo, llDebug };
 
 String KvLogLevelName(TKvLogLevel aLevel);
-// Eight upper-case hexadecimal digits.
-String KvHex8(uint32_t aValue);
 
 // A local date and time as the line shows it.
 struct TKvLogTime {
@@ -108,19 +107,36 @@ class TKvLog {
   TKvLogLevel LogLevel() const { return theLogLevel; }
   void SetLogLevel(TKvLogLevel aLevel) { theLogLevel = aLevel; }
 
-  void Debug(const String& aMessage) { WriteLogLine(llDebug, aMessage); }
-  void Info(const String& aMessage) { WriteLogLine(llInfo, aMessage); }
-  void Warning(const String& aMessage) { WriteLogLine(llWarning, aMessage); }
-  void Error(const String& aMessage) { WriteLogLine(llError, aMessage); }
-  void FatalError(const String& aMessage) { WriteLogLine(llFatalError, aMessage); }
+  // The forms with arguments format the message with them (the run-time library's
+  // Format) once it passes the level test; a format that does not fit its arguments
+  // raises EConvertError.
+  void Debug(const String& aMessage) { WriteLogLine(llDebug, aMessage, nullptr); }
+  void Debug(const String& aMessage, std::initializer_list<TVarRec> aArgs) { WriteLogLine(llDebug, aMessage, &aArgs); }
+  void Info(const String& aMessage) { WriteLogLine(llInfo, aMessage, nullptr); }
+  void Info(const String& aMessage, std::initializer_list<TVarRec> aArgs) { WriteLogLine(llInfo, aMessage, &aArgs); }
+  void Warning(const String& aMessage) { WriteLogLine(llWarning, aMessage, nullptr); }
+  void Warning(const String& aMessage, std::initializer_list<TVarRec> aArgs) {
+    WriteLogLine(llWarning, aMessage, &aArgs);
+  }
+  void Error(const String& aMessage) { WriteLogLine(llError, aMessage, nullptr); }
+  void Error(const String& aMessage, std::initializer_list<TVarRec> aArgs) { WriteLogLine(llError, aMessage, &aArgs); }
+  void FatalError(const String& aMessage) { WriteLogLine(llFatalError, aMessage, nullptr); }
+  void FatalError(const String& aMessage, std::initializer_list<TVarRec> aArgs) {
+    WriteLogLine(llFatalError, aMessage, &aArgs);
+  }
   // Hands the message to every output as it is: no level test, no line prefix.
-  void Print(const String& aMessage, TKvLogLevel aLevel);
+  void Print(const String& aMessage, TKvLogLevel aLevel) { PrintMessage(aMessage, nullptr, aLevel); }
+  void Print(const String& aMessage, std::initializer_list<TVarRec> aArgs, TKvLogLevel aLevel) {
+    PrintMessage(aMessage, &aArgs, aLevel);
+  }
 
   void AddOutput(std::unique_ptr<TKvLogOutput> aOutput);
   size_t OutputCount() const { return theOutputs.size(); }
 
  private:
-  void WriteLogLine(TKvLogLevel aLevel, const String& aMessage);
+  // Without arguments (nullptr) the message is taken as it stands.
+  void WriteLogLine(TKvLogLevel aLevel, const String& aMessage, const std::initializer_list<TVarRec>* aArgs);
+  void PrintMessage(const String& aMessage, const std::initializer_list<TVarRec>* aArgs, TKvLogLevel aLevel);
 
   std::vector<std::unique_ptr<TKvLogOutput>> theOutputs;
   TKvLogLevel theLogLevel = llWarning;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -10,6 +11,8 @@
 #include <regex>
 #include <stdexcept>
 #include <thread>
+
+#include "rtl/Exception.h"
 
 namespace {
 struct TRecord {
@@ -110,7 +113,47 @@ TEST(TKvLog, FormattedOutputsGetTheLineOthersTheBareMessage) {
   const std::string line = StringToUtf8(lines[0].message);
   EXPECT_TRUE(std::regex_match(line, std::regex(R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d WARNING\[[0-9A-F]{8}\]: Disk almost full)")))
       << line;
-  EXPECT_NE(line.find("[" + StringToUtf8(KvHex8(KvCurrentThreadId())) + "]"), std::string::npos);
+  char thread[16];
+  std::snprintf(thread, sizeof thread, "[%08X]", static_cast<unsigned>(KvCurrentThreadId()));
+  EXPECT_NE(line.find(thread), std::string::npos);
+}
+
+TEST(TKvLog, MessagesWithArgumentsAreFormattedForTheLineAndTheBareMessage) {
+  std::vector<TRecord> lines, messages;
+  TKvLog log;
+  log.SetLogLevel(llDebug);
+  log.AddOutput(std::make_unique<TRecordingOutput>(true, lines));
+  log.AddOutput(std::make_unique<TRecordingOutput>(false, messages));
+  log.FatalError(u"%s: %d", {u"fatal", 1});
+  log.Error(u"%s: %d", {u"error", 2});
+  log.Warning(u"%s: %d", {u"warning", 3});
+  log.Info(u"%s: %d", {u"info", 4});
+  log.Debug(u"%s: %.2x", {u"debug", 255});
+  log.Error(u"100%");  // without arguments the text is no format
+  const std::vector<String> expected = {u"fatal: 1", u"error: 2", u"warning: 3", u"info: 4", u"debug: FF", u"100%"};
+  const TKvLogLevel levels[] = {llFatalError, llError, llWarning, llInfo, llDebug, llError};
+  ASSERT_EQ(messages.size(), expected.size());
+  ASSERT_EQ(lines.size(), expected.size());
+  for (size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(messages[i].message, expected[i]);
+    EXPECT_EQ(messages[i].level, levels[i]);
+    const String& line = lines[i].message;
+    EXPECT_EQ(line.substr(line.size() - expected[i].size() - 2), u": " + expected[i]);
+    EXPECT_NE(line.find(KvLogLevelName(levels[i]) + u"["), String::npos);
+  }
+}
+
+TEST(TKvLog, AFormatThatDoesNotFitRaisesOnlyWhenTheLevelPasses) {
+  std::vector<TRecord> records;
+  TKvLog log;
+  log.AddOutput(std::make_unique<TRecordingOutput>(false, records));
+  log.Debug(u"%d", {u"no number"});  // filtered out before formatting
+  EXPECT_THROW(log.Error(u"%d", {u"no number"}), EConvertError);
+  EXPECT_THROW(log.Print(u"%s %s", {u"one"}, llInfo), EConvertError);
+  EXPECT_TRUE(records.empty());
+  log.Print(u"%s=%d", {u"a", 1}, llInfo);  // the logger still works
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0].message, u"a=1");
 }
 
 TEST(TKvLog, PrintIgnoresTheLevelAndAddsNoPrefix) {
