@@ -30,12 +30,23 @@ TKvApplicationInfo::~TKvApplicationInfo() {
 void TKvApplicationInfo::LogToDebugView() { theLog->AddOutput(std::make_unique<TKvDebugLogOutput>()); }
 
 void KvInitializeApplicationInfo() {
-  if (gApplicationInfoInitCount++ > 0) return;
+  if (gApplicationInfoInitCount > 0) {
+    ++gApplicationInfoInitCount;
+    return;
+  }
 #ifdef _WIN32
-  KvInitializeSystemInfo();
-#endif
+  KvInitializeSystemInfo();  // when it raises, nothing has been made
+  try {
+    gApplicationInfo = std::make_unique<TKvApplicationInfo>();
+  } catch (...) {
+    KvFinalizeSystemInfo();
+    throw;
+  }
+#else
   gApplicationInfo = std::make_unique<TKvApplicationInfo>();
+#endif
   KvApplicationInfo = gApplicationInfo.get();
+  ++gApplicationInfoInitCount;
 }
 
 void KvFinalizeApplicationInfo() {

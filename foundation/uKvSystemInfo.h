@@ -1,7 +1,6 @@
 #pragma once
 // What the base library needs to know about the machine, collected once per module
-// (Windows only). Nothing of it raises while it is collected: a query that fails
-// leaves its stated default.
+// (Windows only).
 #include <cstdint>
 #include <vector>
 
@@ -15,9 +14,9 @@ class EKvSystemInfo : public Exception { using Exception::Exception; };
 
 class TKvSystemInfo {
  public:
-  // Defaults of a failed query: version 0.0.0 with an empty description, platform
-  // NT (also for a platform identifier it does not know), 32-bit architecture, one
-  // processor core, memory sizes 0.
+  // Raises EKvSystemInfo for a platform identifier it does not know, and the errors of
+  // IsRunningUnderWow64 and GetProcessorCoreCount. A failed version query leaves the
+  // version record empty (platform identifier 0), a failed memory query sizes 0.
   TKvSystemInfo();
   TKvSystemInfo(const TKvSystemInfo&) = delete;
   TKvSystemInfo& operator=(const TKvSystemInfo&) = delete;
@@ -62,6 +61,10 @@ class TKvSystemInfo {
   int32_t theCpuSpeedIndex = -1;
 };
 
+// Platform identifier 0 is Windows 3.1 (Win32s), 1 Windows 95, 2 Windows NT; any other
+// raises EKvSystemInfo "Unknown platform id!".
+TKvPlatform KvPlatformFromId(uint32_t aPlatformId);
+
 // Raise a plain Exception or the operating system's error when the query fails.
 bool IsRunningUnderWow64();
 int32_t GetProcessorCoreCount();
@@ -79,6 +82,6 @@ int32_t KvCpuSpeedIndex(const std::vector<TKvProcessorSpeed>& aProcessors);
 // The module-wide instance; nullptr until KvInitializeSystemInfo.
 extern TKvSystemInfo* KvSystemInfo;
 // Creates KvSystemInfo unless it exists; the matching finalisation frees it only when
-// that initialisation created it. Calls nest; never raises.
+// that initialisation created it. Calls nest; a creation that raises counts no call.
 void KvInitializeSystemInfo();
 void KvFinalizeSystemInfo();

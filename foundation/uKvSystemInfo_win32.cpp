@@ -90,30 +90,29 @@ int32_t GetProcessorCoreCount() {
   return count;
 }
 
+TKvPlatform KvPlatformFromId(uint32_t aPlatformId) {
+  switch (aPlatformId) {
+    case VER_PLATFORM_WIN32s: return kvpWindows31;
+    case VER_PLATFORM_WIN32_WINDOWS: return kvpWindows95;
+    case VER_PLATFORM_WIN32_NT: return kvpWindowsNT;
+    default: throw EKvSystemInfo(std::string_view("Unknown platform id!"));
+  }
+}
+
 TKvSystemInfo::TKvSystemInfo() {
   OSVERSIONINFOW version{};
   version.dwOSVersionInfoSize = sizeof version;
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-  const bool haveVersion = GetVersionExW(&version) != FALSE;
+  GetVersionExW(&version);
 #pragma GCC diagnostic pop
-  if (haveVersion) {
-    theMajorVersion = version.dwMajorVersion;
-    theMinorVersion = version.dwMinorVersion;
-    theBuildNumber = version.dwBuildNumber;
-    if (version.dwPlatformId == VER_PLATFORM_WIN32s) thePlatform = kvpWindows31;
-    else if (version.dwPlatformId == VER_PLATFORM_WIN32_WINDOWS) thePlatform = kvpWindows95;
-    theDescription = FromWide(version.szCSDVersion, wcsnlen(version.szCSDVersion, 128));
-  }
-  try {
-    theArchitecture = IsRunningUnderWow64() ? kvaWin64 : kvaWin32;
-  } catch (const std::exception&) {
-  }
-  try {
-    const int32_t cores = GetProcessorCoreCount();
-    if (cores > 0) theNumberOfCPUs = cores;
-  } catch (const std::exception&) {
-  }
+  theMajorVersion = version.dwMajorVersion;
+  theMinorVersion = version.dwMinorVersion;
+  theBuildNumber = version.dwBuildNumber;
+  thePlatform = KvPlatformFromId(version.dwPlatformId);
+  theArchitecture = IsRunningUnderWow64() ? kvaWin64 : kvaWin32;
+  theDescription = FromWide(version.szCSDVersion, wcsnlen(version.szCSDVersion, 128));
+  theNumberOfCPUs = GetProcessorCoreCount();
   MEMORYSTATUSEX memory{};
   memory.dwLength = sizeof memory;
   if (GlobalMemoryStatusEx(&memory)) {
@@ -203,9 +202,11 @@ bool TKvSystemInfo::IsProcessRunning(const String& aName) {
 }
 
 void KvInitializeSystemInfo() {
-  if (gSystemInfoInitCount++ > 0 || KvSystemInfo != nullptr) return;
-  gOwnedSystemInfo = std::make_unique<TKvSystemInfo>();
-  KvSystemInfo = gOwnedSystemInfo.get();
+  if (gSystemInfoInitCount == 0 && KvSystemInfo == nullptr) {
+    gOwnedSystemInfo = std::make_unique<TKvSystemInfo>();
+    KvSystemInfo = gOwnedSystemInfo.get();
+  }
+  ++gSystemInfoInitCount;
 }
 
 void KvFinalizeSystemInfo() {

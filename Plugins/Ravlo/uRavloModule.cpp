@@ -12,8 +12,8 @@ bool gStarted = false;
 
 void RavloModuleStartup() {
   if (gStarted) return;
-  gStarted = true;
-  // In dependency order; the shut-down frees in reverse.
+  // In dependency order; the shut-down frees in reverse. A machine whose system
+  // information cannot be collected stops the start-up here, before anything is made.
   KvInitializeApplicationInfo();  // system information, then the application object and its logger
   InitTimeStampFactors();         // logs when the counter has no frequency
   // The scale factor (1) and the list of live auto-scaling forms need no start-up.
@@ -23,6 +23,7 @@ void RavloModuleStartup() {
   // Last: new date and time cells show the user's formats; no workbook can be made before.
   ExportDateFormat = u"%sysdate%";
   ExportTimeFormat = u"%systime%";
+  gStarted = true;
 }
 
 void RavloModuleShutdown() {

@@ -43,6 +43,20 @@ TEST(TKvSystemInfo, CollectsVersionPlatformArchitectureCoresAndMemory) {
   EXPECT_GT(info.TotalVirtualMemory(), 0u);
 }
 
+TEST(KvPlatformFromId, KnowsTheThreePlatformsAndRaisesForAnyOther) {
+  EXPECT_EQ(KvPlatformFromId(VER_PLATFORM_WIN32s), kvpWindows31);
+  EXPECT_EQ(KvPlatformFromId(VER_PLATFORM_WIN32_WINDOWS), kvpWindows95);
+  EXPECT_EQ(KvPlatformFromId(VER_PLATFORM_WIN32_NT), kvpWindowsNT);
+  for (uint32_t id : {3u, 0xFFFFFFFFu}) {
+    try {
+      KvPlatformFromId(id);
+      ADD_FAILURE() << "accepted " << id;
+    } catch (const EKvSystemInfo& e) {
+      EXPECT_EQ(e.Message(), u"Unknown platform id!");
+    }
+  }
+}
+
 TEST(TKvSystemInfo, AppDataPathComesFromTheVariableElseFromTheShellFolders) {
   {
     TScopedVariable appData(L"AppData", L"C:\\Users\\u\\AppData\\Roaming");
