@@ -9,6 +9,14 @@ TExportCellStyle::TExportCellStyle(TExportStyleTables* aParent) : fExportObject(
   if (!aParent) throw EExportException(u"TExportCellStyle.Create: aParent can't be nil");
 }
 
+TExportCellStyle& TExportCellStyle::SetAlignment(TAlignment aValue, TCellHAlignment aDefault) {
+  return SetAlignment(aValue == taRightJustify ? cahRight : aValue == taCenter ? cahCenter : aDefault);
+}
+
+TExportCellStyle& TExportCellStyle::SetVAlignment(TVerticalAlignment aValue, TCellVAlignment aDefault) {
+  return SetVAlignment(aValue == taAlignBottom ? cavBottom : aValue == taVerticalCenter ? cavCenter : aDefault);
+}
+
 TExportCellStyle& TExportCellStyle::SetIndent(uint8_t aValue) {
   fIndent = aValue;
   if (aValue != 0 && fAlignment == cahAuto) fAlignment = cahLeft;

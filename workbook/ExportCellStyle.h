@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "ExportStyleTables.h"
+#include "rtl/Alignment.h"
 #include "rtl/SmallSet.h"
 
 enum TCellHAlignment : uint8_t {
@@ -29,11 +30,16 @@ class TExportCellStyle {
 
   TCellHAlignment Alignment() const { return fAlignment; }
   TExportCellStyle& SetAlignment(TCellHAlignment aValue) { fAlignment = aValue; return *this; }
+  // A control's alignment: right-justified is cahRight, centred cahCenter, anything
+  // else aDefault.
+  TExportCellStyle& SetAlignment(TAlignment aValue, TCellHAlignment aDefault);
   uint8_t Indent() const { return fIndent; }
   // A non-zero indent turns an automatic alignment into left alignment.
   TExportCellStyle& SetIndent(uint8_t aValue);
   TCellVAlignment VAlignment() const { return fVAlignment; }
   TExportCellStyle& SetVAlignment(TCellVAlignment aValue) { fVAlignment = aValue; return *this; }
+  // Bottom is cavBottom, centred cavCenter, anything else aDefault.
+  TExportCellStyle& SetVAlignment(TVerticalAlignment aValue, TCellVAlignment aDefault);
   bool WrapText() const { return fWrapText; }
   TExportCellStyle& SetWrapText(bool aValue) { fWrapText = aValue; return *this; }
   TColor BGColor() const { return fBGColor; }

@@ -18,6 +18,7 @@
 #include "GraphicsObjects.h"
 #include "Messages.h"
 #include "Types.h"
+#include "rtl/Alignment.h"
 #include "rtl/Exception.h"
 #include "rtl/RtlString.h"
 
@@ -31,8 +32,6 @@ class TControlActionLink;
 class EInvalidOperation : public Exception { using Exception::Exception; };
 
 enum TAlign : uint8_t { alNone = 0, alTop, alBottom, alLeft, alRight, alClient, alCustom };
-enum TAlignment : uint8_t { taLeftJustify = 0, taRightJustify, taCenter };
-enum TVerticalAlignment : uint8_t { taAlignTop = 0, taAlignBottom, taVerticalCenter };
 enum TTextLayout : uint8_t { tlTop = 0, tlCenter, tlBottom };
 enum TBiDiMode : uint8_t { bdLeftToRight = 0, bdRightToLeft, bdRightToLeftNoAlign, bdRightToLeftReadingOnly };
 

@@ -111,6 +111,18 @@ TEST_F(ExportCellStyleTest, DefaultsClearAndPropertyRules) {
   EXPECT_EQ(style.FontId(), 0);
 }
 
+TEST_F(ExportCellStyleTest, ControlAlignmentsMapToCellAlignmentsOrTheDefault) {
+  TExportCellStyle style(&tables);
+  EXPECT_EQ(style.SetAlignment(taRightJustify, cahFilled).Alignment(), cahRight);
+  EXPECT_EQ(style.SetAlignment(taCenter, cahFilled).Alignment(), cahCenter);
+  EXPECT_EQ(style.SetAlignment(taLeftJustify, cahFilled).Alignment(), cahFilled);
+  EXPECT_EQ(style.SetAlignment(taLeftJustify, cahAuto).Alignment(), cahAuto);
+  EXPECT_EQ(style.SetVAlignment(taAlignBottom, cavJustify).VAlignment(), cavBottom);
+  EXPECT_EQ(style.SetVAlignment(taVerticalCenter, cavJustify).VAlignment(), cavCenter);
+  EXPECT_EQ(style.SetVAlignment(taAlignTop, cavJustify).VAlignment(), cavJustify);
+  EXPECT_EQ(style.SetVAlignment(taAlignTop, cavAuto).VAlignment(), cavAuto);
+}
+
 TEST_F(ExportCellStyleTest, AssignCopiesWhatTheSourceShows) {
   tables.StandardFont();
   TExportCellStyle source(&tables), dest(&tables);
