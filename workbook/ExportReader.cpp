@@ -1,6 +1,7 @@
 #include "ExportReader.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "ExportTextMeasure.h"
@@ -10,7 +11,7 @@ RAVLO_DEFINE_CLASS(TCustomExporter, TPersistent);
 
 namespace {
 
-// Row heights of the fonts whose metrics are known here: points per size from 1 to
+// Row heights, in points, of the fonts whose metrics are known here: for the sizes 1 to
 // 10, and at 70 (0 where a size is not known).
 struct TFontHeights {
   const char16_t* Name;
@@ -32,7 +33,11 @@ int32_t KnownHeight(const String& aName, int32_t aSize) {
   return 0;
 }
 
-int32_t Rounded(double aValue) { return static_cast<int32_t>(std::nearbyint(aValue)); }
+// A font size from a file is any 32-bit number; the height of one far beyond what a
+// sheet can show is held at the integer range instead of overflowing it.
+int32_t Saturated(double aValue) {
+  return static_cast<int32_t>(std::clamp(aValue, double(INT32_MIN), double(INT32_MAX)));
+}
 
 }  // namespace
 
@@ -48,12 +53,11 @@ int32_t TCustomExporter::GetStandardFontDigitWidth() const {
 }
 
 int32_t TCustomExporter::GetRowHeightFromFont(const TExportFont& aFont) {
-  // Sizes are taken within what a sheet can show, so that the products stay small.
-  const int32_t size = std::clamp(aFont.Size(), 0, 409);
-  int32_t height = Rounded(size * 1.75);
-  if (int32_t known = KnownHeight(aFont.Name(), size)) height = std::max(Rounded(known * 1.124), height);
-  if (aFont.Style().Escapement() == efeSubscript) height = Rounded(height * 1.25);
-  return height;
+  const int32_t size = aFont.Size();
+  double height = std::nearbyint(size * 1.75);
+  if (int32_t known = KnownHeight(aFont.Name(), size)) height = std::max(std::nearbyint(known * 1.124), height);
+  if (aFont.Style().Escapement() == efeSubscript) height = std::nearbyint(height * 1.25);
+  return Saturated(height);
 }
 
 double TCustomExporter::SheetDefaultColWidth(TExportWorkSheet& aWorkSheet) {

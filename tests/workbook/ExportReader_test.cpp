@@ -22,7 +22,12 @@ TEST(ExportReader, RowHeightsFromFonts) {
       {u"Arial", 10, false, 18},    {u"Arial", 1, false, 2},     {u"Calibri", 5, false, 10},
       {u"Calibri", 11, false, 19},  {u"Tahoma", 70, false, 126}, {u"Arial", 70, false, 122},
       {u"Unknown", 12, false, 21},  {u"arial", 5, false, 9},     {u"Arial", 10, true, 22},
-      {u"Unknown", 0, false, 0},    {u"Unknown", -3, false, 0},  {u"Unknown", 2147483647, false, 716},
+      // sizes of the three fonts that the table does not hold, and sizes outside 1 .. 70
+      {u"Arial", 40, false, 70},    {u"Tahoma", 69, false, 121}, {u"Calibri", 71, false, 124},
+      {u"Unknown", 0, false, 0},    {u"Arial", 0, false, 0},     {u"Unknown", -3, false, -5},
+      {u"Arial", -3, true, -6},     {u"Unknown", 500, false, 875},
+      // heights beyond the integer range are held at it
+      {u"Unknown", 2147483647, false, 2147483647}, {u"Unknown", -2147483647 - 1, true, -2147483647 - 1},
   };
   for (const auto& c : cases) {
     TExportFont font(c.name, clBlack, {}, c.size);
