@@ -58,17 +58,6 @@ class THostObject : public TInterface {
   ULONG RefCount() const { return fRefCount; }
   const std::string& Name() const { return fName; }
 
- private:
-  template <typename T>
-  static std::string OutNote(const T& aArrived) {
-    if constexpr (std::is_pointer_v<T>)
-      return aArrived == nullptr ? "" : " [out argument not nil]";
-    else
-      return "";
-  }
-
- public:
-
  protected:
   HRESULT Note(const std::string& aCall) { return fRecord.Add(fName + "." + aCall); }
   // Answers a call with an out argument: aValue when the call succeeds, nothing when it
@@ -98,6 +87,13 @@ class THostObject : public TInterface {
   THostRecord& fRecord;
 
  private:
+  template <typename T>
+  static std::string OutNote(const T& aArrived) {
+    if constexpr (std::is_pointer_v<T>)
+      return aArrived == nullptr ? "" : " [out argument not nil]";
+    else
+      return "";
+  }
   std::string fName;
   std::atomic<ULONG> fRefCount{0};
 };
