@@ -114,6 +114,24 @@ String TCustomIntegerList::GetText(const String& aSeparator) const {
   return result;
 }
 
+void TCustomIntegerList::ReadData(TReader& aReader) {
+  Clear();
+  fLoading = true;
+  struct TLoadingEnd {
+    bool& Flag;
+    ~TLoadingEnd() { Flag = false; }
+  } loadingEnd{fLoading};
+  aReader.ReadListBegin();
+  while (!aReader.EndOfList()) Add(static_cast<int32_t>(aReader.ReadInt64()));
+  aReader.ReadListEnd();
+}
+
+void TCustomIntegerList::WriteData(TWriter& aWriter) const {
+  aWriter.WriteListBegin();
+  for (int32_t value : *this) aWriter.WriteInteger(value);
+  aWriter.WriteListEnd();
+}
+
 // --- TIntegerList ---
 
 int32_t TIntegerList::SlotValue(void* aSlot) const { return FromSlot(aSlot); }
@@ -144,6 +162,12 @@ void TIntegerList::Assign(const TIntegerList& aSource) {
   SetOnChange(aSource.OnChange());
   SetDuplicates(aSource.Duplicates());
   SetSorted(aSource.Sorted());
+}
+
+void TIntegerList::Assign(const TList& aSource) {
+  Clear();
+  const int32_t count = aSource.Count();
+  for (int32_t i = 0; i < count; ++i) Add(FromSlot(aSource.Get(i)));
 }
 
 void TIntegerList::AddIntegers(const TCustomIntegerList& aSource) {

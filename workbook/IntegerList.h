@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "rtl/Filer.h"
 #include "rtl/PointerList.h"
 
 enum TSorted : uint8_t { soNone = 0, soAscending = 1, soDescending = 2 };
@@ -49,6 +50,12 @@ class TCustomIntegerList : protected TList {
   void Clear() override { TList::Clear(); }
   String GetText(const String& aSeparator) const;
 
+  // Streamed as one list value of integers. ReadData empties the list and adds each value
+  // read (a wider one cut to its low 32 bits); Loading is true while it runs.
+  void ReadData(TReader& aReader);
+  void WriteData(TWriter& aWriter) const;
+  bool Loading() const { return fLoading; }
+
   class Iterator {
    public:
     Iterator(const TCustomIntegerList* aList, int32_t aIndex) : fList(aList), fIndex(aIndex) {}
@@ -75,6 +82,7 @@ class TCustomIntegerList : protected TList {
 
  private:
   TIntegerListChange fOnChange;
+  bool fLoading = false;
   TDuplicates fDuplicates;
   TSorted fSorted;
 };
@@ -93,6 +101,8 @@ class TIntegerList : public TCustomIntegerList {
   void Assign(const std::vector<int32_t>& aSource) { AssignValues(aSource.data(), aSource.data() + aSource.size()); }
   // Copies the values, then the change event, duplicates and sorted settings.
   void Assign(const TIntegerList& aSource);
+  // The entries of a plain list, each taken as the integer it holds.
+  void Assign(const TList& aSource);
   void AddIntegers(const TCustomIntegerList& aSource);
 
  protected:

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <variant>
 #include <vector>
+
+#include "rtl/Exception.h"
 
 namespace {
 
@@ -123,6 +126,93 @@ TEST(IntegerList, SortingInsertRemoveExtractAndText) {
   EXPECT_EQ(copy.Sorted(), soDescending);
   EXPECT_EQ(copy.Duplicates(), dupAccept);
   EXPECT_EQ(Items(copy), Items(list));
+}
+
+// A component stream as a row of values: a list marker, an end marker or an integer.
+enum TMarker { mkListBegin, mkListEnd };
+using TStreamValue = std::variant<TMarker, int64_t>;
+
+class TValueWriter : public TWriter {
+ public:
+  std::vector<TStreamValue> Values;
+  void WriteListBegin() override { Values.push_back(mkListBegin); }
+  void WriteListEnd() override { Values.push_back(mkListEnd); }
+  void WriteInteger(int32_t aValue) override { Values.push_back(int64_t{aValue}); }
+};
+
+class TValueReader : public TReader {
+ public:
+  explicit TValueReader(std::vector<TStreamValue> aValues) : fValues(std::move(aValues)) {}
+  void ReadListBegin() override { Expect(mkListBegin); }
+  void ReadListEnd() override { Expect(mkListEnd); }
+  int64_t ReadInt64() override {
+    if (fAt >= fValues.size() || !std::holds_alternative<int64_t>(fValues[fAt])) throw EReadError("no integer");
+    return std::get<int64_t>(fValues[fAt++]);
+  }
+  bool EndOfList() override { return fAt < fValues.size() && fValues[fAt] == TStreamValue(mkListEnd); }
+
+ private:
+  void Expect(TMarker aMarker) {
+    if (fAt >= fValues.size() || fValues[fAt] != TStreamValue(aMarker)) throw EReadError("no marker");
+    ++fAt;
+  }
+  std::vector<TStreamValue> fValues;
+  size_t fAt = 0;
+};
+
+TEST(IntegerList, StreamsAsOneListValueOfIntegers) {
+  TIntegerList list;
+  list.Assign({3, -1, 7});
+  TValueWriter writer;
+  list.WriteData(writer);
+  EXPECT_EQ(writer.Values, (std::vector<TStreamValue>{mkListBegin, int64_t{3}, int64_t{-1}, int64_t{7}, mkListEnd}));
+
+  // Reading empties the list first and adds each value as Add does (here: sorted, no
+  // duplicates); wider values keep their low 32 bits.
+  TIntegerList sorted(dupIgnore, soAscending);
+  sorted.Assign({100, 200});
+  std::vector<bool> loadingSeen;
+  sorted.SetOnChange([&](void*, intptr_t, TListNotification aAction) {
+    if (aAction == lnAdded) loadingSeen.push_back(sorted.Loading());
+  });
+  TValueReader reader({mkListBegin, int64_t{7}, int64_t{3}, int64_t{7}, int64_t{0x100000005}, int64_t{0x80000000},
+                       int64_t{-1}, mkListEnd});
+  sorted.ReadData(reader);
+  EXPECT_EQ(Items(sorted), (std::vector<int32_t>{INT32_MIN, -1, 3, 5, 7}));
+  EXPECT_EQ(loadingSeen, std::vector<bool>(5, true));
+  EXPECT_FALSE(sorted.Loading());
+
+  TIntegerObjectList objects;
+  TValueReader again(writer.Values);
+  objects.ReadData(again);
+  EXPECT_EQ(Items(objects), (std::vector<int32_t>{3, -1, 7}));
+  EXPECT_EQ(objects.GetObject(0), nullptr);
+}
+
+TEST(IntegerList, AStreamWithoutItsListEndsLoadingWithTheReadError) {
+  const struct {
+    std::vector<TStreamValue> Values;
+    std::vector<int32_t> Items;  // what was read before the error
+  } cases[] = {{{}, {}}, {{int64_t{1}}, {}}, {{mkListEnd}, {}}, {{mkListBegin, int64_t{1}}, {1}}};
+  for (const auto& c : cases) {
+    TIntegerList list;
+    list.Assign({9});
+    TValueReader reader(c.Values);
+    EXPECT_THROW(list.ReadData(reader), EReadError);
+    EXPECT_FALSE(list.Loading());
+    EXPECT_EQ(Items(list), c.Items);
+  }
+}
+
+TEST(IntegerList, AssignFromAPlainListTakesEachEntryAsAnInteger) {
+  TList plain;
+  for (intptr_t value : {intptr_t{5}, intptr_t{-2}, intptr_t{5}}) plain.Add(reinterpret_cast<void*>(value));
+  TIntegerList list(dupIgnore, soAscending);
+  list.Assign({1});
+  list.Assign(plain);
+  EXPECT_EQ(Items(list), (std::vector<int32_t>{-2, 5}));
+  EXPECT_EQ(list.Duplicates(), dupIgnore);  // a plain list has no settings to give
+  EXPECT_EQ(list.Sorted(), soAscending);
 }
 
 TEST(IntegerObjectList, EntriesPairValuesWithObjects) {
