@@ -33,6 +33,3 @@ inline constexpr std::u16string_view sFilterODS = u"Open Office Calc";
 inline constexpr std::u16string_view sFilterXLS = u"Excel 97, 2000, XP";
 inline constexpr std::u16string_view sFilterCSV = u"CSV comma-separated text";
 inline constexpr std::u16string_view sFilterZipCSV = u"Zipped CSV";
-
-// The text with its first "%s" replaced by aArgument.
-String FormatText(std::u16string_view aFormat, const String& aArgument);

@@ -6,6 +6,7 @@
 #include "ExportLNG.h"
 #include "ExportReaderRegistry.h"
 #include "rtl/FileStream.h"
+#include "rtl/Format.h"
 
 RAVLO_DEFINE_CLASS(TExportWorkbook, TPersistent);
 
@@ -66,7 +67,7 @@ bool TExportWorkbook::LoadFromFile(const String& aFileName, TExporterClass aExpo
 bool TExportWorkbook::LoadFromFile(const String& aFileName) {
   TCustomExporter* exporter;
   if (!FindExporterByExtension(aFileName, exporter))
-    throw EExportFileNameException(FormatText(sFileCouldNotBeProcessed, aFileName));
+    throw EExportFileNameException(Format(sFileCouldNotBeProcessed, {aFileName}));
   return LoadFromFile(aFileName, *exporter);
 }
 

@@ -10,13 +10,10 @@
 
 namespace {
 
-String NumberText(int64_t aValue) { return AsciiToString(std::to_string(aValue)); }
-
 String ExceptionMessage(const TTextParseError& aError) {
   String message = aError.Reason() + u"\r\n\r\n" + sTextReaderReadingAt;
-  if (!aError.URL().empty()) message += u"\r\n" + FormatReason(sTextReaderURL, {aError.URL()});
-  message += u"\r\n" + FormatReason(sTextReaderPosition, {NumberText(aError.Line()), NumberText(aError.LinePos()),
-                                                         NumberText(aError.SrcTextPos()), aError.SrcText()});
+  if (!aError.URL().empty()) message += u"\r\n" + Format(sTextReaderURL, {aError.URL()});
+  message += u"\r\n" + Format(sTextReaderPosition, {aError.Line(), aError.LinePos(), aError.SrcTextPos(), aError.SrcText()});
   return message;
 }
 
@@ -33,21 +30,6 @@ const TByteOrderMark cByteOrderMarks[] = {
 };
 
 }  // namespace
-
-String FormatReason(std::u16string_view aFormat, std::initializer_list<std::u16string_view> aArgs) {
-  String result;
-  auto arg = aArgs.begin();
-  for (size_t i = 0; i < aFormat.size(); ++i) {
-    if (aFormat[i] == u'%' && i + 1 < aFormat.size() && (aFormat[i + 1] == u's' || aFormat[i + 1] == u'd') &&
-        arg != aArgs.end()) {
-      result += *arg++;
-      ++i;
-    } else {
-      result += aFormat[i];
-    }
-  }
-  return result;
-}
 
 ETextReaderException::ETextReaderException(const TTextParseError& aError)
     : Exception(ExceptionMessage(aError)),

@@ -11,6 +11,7 @@
 
 #include "rtl/Encoding.h"
 #include "rtl/Exception.h"
+#include "rtl/Format.h"
 #include "rtl/RtlString.h"
 #include "rtl/Stream.h"
 
@@ -79,9 +80,6 @@ class TTextParseError {
 };
 
 using ITextParseError = std::shared_ptr<const TTextParseError>;
-
-// Each "%s" or "%d" of aFormat replaced by the next argument (numbers come formatted).
-String FormatReason(std::u16string_view aFormat, std::initializer_list<std::u16string_view> aArgs);
 
 class TTextReader {
  public:
@@ -155,8 +153,8 @@ class TTextReader {
   template <class TError>
   void RaiseException(std::u16string_view aReason) { RaiseError(std::make_shared<TError>(), aReason); }
   template <class TError>
-  void RaiseExceptionFmt(std::u16string_view aReason, std::initializer_list<std::u16string_view> aArgs) {
-    RaiseError(std::make_shared<TError>(), FormatReason(aReason, aArgs));
+  void RaiseExceptionFmt(std::u16string_view aReason, std::initializer_list<TVarRec> aArgs) {
+    RaiseError(std::make_shared<TError>(), Format(aReason, aArgs));
   }
 
   const String& URL() const { return fURL; }

@@ -340,7 +340,7 @@ void TXMLDocument::SetCodePage(uint32_t aCodePage) { SetEncoding(CodePageName(aC
 
 PXMLNode TXMLDocument::CreateEntityReference(const String& aName) {
   String value;
-  if (!fReaderSettings.EntityList().Find(aName, value)) throw EXMLDOMException(FormatReason(sXmlEntityNameNotFound, {aName}));
+  if (!fReaderSettings.EntityList().Find(aName, value)) throw EXMLDOMException(Format(sXmlEntityNameNotFound, {aName}));
   return NewNode(ntEntityReference, aName, value);
 }
 

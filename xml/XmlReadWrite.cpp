@@ -32,8 +32,6 @@ inline bool IsLenientStop(char16_t c) { return c < 128 && cAscii.LenientStop[c];
 inline bool IsLineBreak(char16_t c) { return c == u'\r' || c == u'\n'; }
 inline bool IsWhiteSpace(char16_t c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; }
 
-String NumberText(int64_t aValue) { return AsciiToString(std::to_string(aValue)); }
-
 std::u16string_view CharText(const char16_t& aChar) { return std::u16string_view(&aChar, 1); }
 
 bool SamePath(const TXMLReaderTokenList& aOpen, int32_t aCount, const std::vector<String>& aPath) {
@@ -127,7 +125,7 @@ void TXMLReader::SetEncoding(const TEncoding& aEncoding) {
 
 bool TXMLReader::DeclarationTooLong() {
   if (!fAllowSetEncodingFromFile || fReader.FilePosition() <= cXmlMaxDeclarationLength) return false;
-  fReader.RaiseExceptionFmt<TXMLParseErrorInvalidStructure>(sXmlDeclarationTooLong, {NumberText(cXmlMaxDeclarationLength)});
+  fReader.RaiseExceptionFmt<TXMLParseErrorInvalidStructure>(sXmlDeclarationTooLong, {cXmlMaxDeclarationLength});
   return true;
 }
 
@@ -269,7 +267,7 @@ TXMLReader::TStep TXMLReader::ReadHeaderEnd(PXMLReaderToken aToken, char16_t aCh
 
 bool TXMLReader::PushOpenElement(PXMLReaderToken aToken) {
   if (fOpenElementTokens.Count() >= cXmlMaxDepth) {
-    fReader.RaiseExceptionFmt<TXMLParseErrorInvalidStructure>(sXmlNestingTooDeep, {NumberText(cXmlMaxDepth)});
+    fReader.RaiseExceptionFmt<TXMLParseErrorInvalidStructure>(sXmlNestingTooDeep, {cXmlMaxDepth});
     return false;
   }
   fOpenElementTokens.AddLast();
@@ -278,7 +276,7 @@ bool TXMLReader::PushOpenElement(PXMLReaderToken aToken) {
 
 bool TXMLReader::CheckValueLength(const String& aValue) {
   if (aValue.size() <= static_cast<size_t>(cXmlMaxValueLength)) return true;
-  fReader.RaiseExceptionFmt<TXMLParseErrorInvalidStructure>(sXmlValueTooLong, {NumberText(cXmlMaxValueLength)});
+  fReader.RaiseExceptionFmt<TXMLParseErrorInvalidStructure>(sXmlValueTooLong, {cXmlMaxValueLength});
   return false;
 }
 
@@ -289,7 +287,7 @@ bool TXMLReader::ReadName(String& aName, char16_t aFirst) {
     size_t n = 0;
     while (n < ready.size() && IsNameChar(ready[n])) ++n;
     if (aName.size() + n > static_cast<size_t>(cXmlMaxNameLength)) {
-      fReader.RaiseExceptionFmt<TXMLParseErrorInvalidStructure>(sXmlNameTooLong, {NumberText(cXmlMaxNameLength)});
+      fReader.RaiseExceptionFmt<TXMLParseErrorInvalidStructure>(sXmlNameTooLong, {cXmlMaxNameLength});
       return false;
     }
     aName.append(ready.data(), n);
@@ -306,7 +304,7 @@ bool TXMLReader::ReadLenientRun(String& aText, bool aName) {
     while (n < ready.size() && !IsLenientStop(ready[n])) ++n;
     if (aText.size() + n > limit) {
       fReader.RaiseExceptionFmt<TXMLParseErrorInvalidStructure>(aName ? sXmlNameTooLong : sXmlValueTooLong,
-                                                              {NumberText(static_cast<int64_t>(limit))});
+                                                              {static_cast<int64_t>(limit)});
       return false;
     }
     aText.append(ready.data(), n);

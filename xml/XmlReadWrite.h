@@ -143,7 +143,7 @@ class TXMLReader {
   bool InsideElementHeader() const { return fLastTokenType == rtOpenElement || fLastTokenType == rtAttribute; }
   bool InsideDeclaration() const { return fLastTokenType == rtOpenXMLDeclaration || fLastTokenType == rtXMLDeclarationAttribute; }
   template <class TError>
-  TStep Fail(const char16_t* aReason, std::initializer_list<std::u16string_view> aArgs = {}) {
+  TStep Fail(const char16_t* aReason, std::initializer_list<TVarRec> aArgs = {}) {
     fReader.RaiseExceptionFmt<TError>(aReason, aArgs);
     return stStop;
   }

@@ -8,8 +8,6 @@
 
 namespace {
 
-String NumberText(int64_t aValue) { return AsciiToString(std::to_string(aValue)); }
-
 char16_t UpperAscii(char16_t aChar) { return aChar >= u'a' && aChar <= u'z' ? static_cast<char16_t>(aChar - 32) : aChar; }
 
 // One "<!ENTITY" declaration behind its keyword and white space; False after an error.
@@ -33,7 +31,7 @@ bool ReadEntityDeclaration(TXMLCharSource& aSource, TXMLReaderSettings& aSetting
   bool more;
   while ((more = aSource.Next(c)) && IsXMLNameChar(c)) {
     if (name.size() >= static_cast<size_t>(cXmlMaxNameLength)) {
-      reader.RaiseExceptionFmt<TXMLParseErrorInvalidStructure>(sXmlNameTooLong, {NumberText(cXmlMaxNameLength)});
+      reader.RaiseExceptionFmt<TXMLParseErrorInvalidStructure>(sXmlNameTooLong, {cXmlMaxNameLength});
       return false;
     }
     name.push_back(c);
@@ -60,7 +58,7 @@ bool ReadEntityDeclaration(TXMLCharSource& aSource, TXMLReaderSettings& aSetting
       value.push_back(c);
     }
     if (value.size() > static_cast<size_t>(cXmlMaxEntityValueLength)) {
-      reader.RaiseExceptionFmt<TXMLParseErrorInvalidStructure>(sXmlEntityValueTooLong, {name, NumberText(cXmlMaxEntityValueLength)});
+      reader.RaiseExceptionFmt<TXMLParseErrorInvalidStructure>(sXmlEntityValueTooLong, {name, cXmlMaxEntityValueLength});
       return false;
     }
   }
@@ -107,7 +105,7 @@ void TXMLReaderSettings::LoadDTD(TTextReader& aReader, bool aInternalSubset, Str
   char16_t c;
   while (source.Next(c)) {
     if (aRawText && aRawText->size() > static_cast<size_t>(cXmlMaxValueLength)) {
-      aReader.RaiseExceptionFmt<TXMLParseErrorInvalidStructure>(sXmlValueTooLong, {NumberText(cXmlMaxValueLength)});
+      aReader.RaiseExceptionFmt<TXMLParseErrorInvalidStructure>(sXmlValueTooLong, {cXmlMaxValueLength});
       return;
     }
     if (fStrictXML && IsInvalidXMLCodeUnit(c)) {

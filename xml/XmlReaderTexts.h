@@ -21,12 +21,12 @@ inline constexpr char16_t sTextReaderURL[] = u"URL: %s";
 inline constexpr char16_t sTextReaderPosition[] = u"Line: %d\r\nChar: %d\r\nPosition in source stub: %d\r\nSource stub:\r\n%s";
 
 // The bounds that keep hostile documents from exhausting memory or time.
-inline constexpr char16_t sXmlNestingTooDeep[] = u"The elements are nested deeper than %s levels.";
-inline constexpr char16_t sXmlNameTooLong[] = u"A name is longer than %s characters.";
-inline constexpr char16_t sXmlValueTooLong[] = u"A text or value is longer than %s characters.";
-inline constexpr char16_t sXmlEntityValueTooLong[] = u"The value of the entity \"%s\" is longer than %s characters.";
-inline constexpr char16_t sXmlEntityExpansionTooLarge[] = u"The entity references of the document expand to more than %s characters.";
-inline constexpr char16_t sXmlDeclarationTooLong[] = u"The XML declaration is longer than %s characters.";
+inline constexpr char16_t sXmlNestingTooDeep[] = u"The elements are nested deeper than %d levels.";
+inline constexpr char16_t sXmlNameTooLong[] = u"A name is longer than %d characters.";
+inline constexpr char16_t sXmlValueTooLong[] = u"A text or value is longer than %d characters.";
+inline constexpr char16_t sXmlEntityValueTooLong[] = u"The value of the entity \"%s\" is longer than %d characters.";
+inline constexpr char16_t sXmlEntityExpansionTooLarge[] = u"The entity references of the document expand to more than %d characters.";
+inline constexpr char16_t sXmlDeclarationTooLong[] = u"The XML declaration is longer than %d characters.";
 inline constexpr char16_t sXmlUnterminatedComment[] = u"The document ends inside a comment.";
 inline constexpr char16_t sXmlUnterminatedCData[] = u"The document ends inside a CDATA section.";
 inline constexpr char16_t sXmlUnterminatedDocType[] = u"The document ends inside the document type declaration.";

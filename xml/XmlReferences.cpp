@@ -32,8 +32,6 @@ void AppendCodePoint(String& aText, uint32_t aCodePoint) {
   }
 }
 
-String NumberText(int64_t aValue) { return AsciiToString(std::to_string(aValue)); }
-
 }  // namespace
 
 String XMLCodeUnitText(char16_t aChar, bool aWithPrefix) {
@@ -96,7 +94,7 @@ TXMLReferenceResult ReadXMLReference(TXMLCharSource& aSource, TXMLReaderSettings
     ioBudget.Used += static_cast<int64_t>(outValue.size());
     if (ioBudget.Used > cXmlMaxEntityExpansion) {
       aSource.Reader.RaiseExceptionFmt<TXMLParseErrorInvalidStructure>(sXmlEntityExpansionTooLarge,
-                                                                      {NumberText(cXmlMaxEntityExpansion)});
+                                                                      {cXmlMaxEntityExpansion});
       return rrError;
     }
   }

@@ -5,34 +5,20 @@
 #include <unordered_set>
 
 #include "XmlUtils.h"
+#include "rtl/Format.h"
 
 namespace {
 
 constexpr int32_t cUnbounded = std::numeric_limits<int32_t>::max();
 
-String FormatPath(const char16_t* aFormat, const String& aFirst, const String& aSecond = String()) {
-  String text;
-  bool first = true;
-  for (const char16_t* p = aFormat; *p; ++p) {
-    if (p[0] == u'%' && p[1] == u's') {
-      text += first ? aFirst : aSecond;
-      first = false;
-      ++p;
-    } else {
-      text.push_back(*p);
-    }
-  }
-  return text;
-}
-
 [[noreturn]] void RaiseNotSupported(const String& aStep) {
-  throw EXmlXPathInvalidString(FormatPath(u"XPath is not supported.\r\nXPath: %s", aStep));
+  throw EXmlXPathInvalidString(Format(u"XPath is not supported.\r\nXPath: %s", {aStep}));
 }
 [[noreturn]] void RaisePredicateNotSupported(const String& aPredicate, const String& aStep) {
-  throw EXmlXPathInvalidString(FormatPath(u"XPath predicate \"%s\" is not supported.\r\nXPath: %s", aPredicate, aStep));
+  throw EXmlXPathInvalidString(Format(u"XPath predicate \"%s\" is not supported.\r\nXPath: %s", {aPredicate, aStep}));
 }
 [[noreturn]] void RaisePredicateNotValid(const String& aValue, const String& aStep) {
-  throw EXmlXPathInvalidString(FormatPath(u"XPath predicate \"%s\" is not valid.\r\nXPath: %s", aValue, aStep));
+  throw EXmlXPathInvalidString(Format(u"XPath predicate \"%s\" is not valid.\r\nXPath: %s", {aValue, aStep}));
 }
 
 // A whole number (decimal digits, optionally signed); a value beyond the 32-bit range is

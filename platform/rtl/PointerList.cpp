@@ -1,14 +1,10 @@
 #include "PointerList.h"
 
 #include <algorithm>
-#include <string>
 
-void TList::Error(const char16_t* aFormatWithD, int64_t aValue) {
-  String text(aFormatWithD);
-  auto at = text.find(u"%d");
-  if (at != String::npos) text.replace(at, 2, AsciiToString(std::to_string(aValue)));
-  throw EListError(text);
-}
+#include "Format.h"
+
+void TList::Error(const char16_t* aFormatWithD, int64_t aValue) { throw EListError(Format(aFormatWithD, {aValue})); }
 
 void TList::IndexError(int64_t aIndex) { Error(u"List index out of bounds (%d)", aIndex); }
 
