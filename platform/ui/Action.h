@@ -64,6 +64,7 @@ class TBasicAction : public TComponent {
   const std::vector<TBasicActionLink*>& Clients() const { return fClients; }
 
  protected:
+  friend class TCustomActionList;
   virtual void Change();  // every client link's Change
 
  private:

@@ -36,14 +36,19 @@ class TApplication : public TComponent {
   // button that closed it (IDOK, IDYES, ...).
   int MessageBox(const String& aText, const String& aCaption, UINT aFlags);
 
-  // Runs every waiting message; one message, waiting for it when none is there.
+  // Runs every waiting message; one message, waiting for it when none is there. A quit
+  // message ends both and sets Terminated; TakeQuit gives it back to the queue.
   void ProcessMessages();
   void HandleMessage();
+  bool Terminated() const { return fTerminated; }
+  void TakeQuit();
 
  private:
   bool ProcessMessage(MSG& aMsg);
 
   HWND fHandle = nullptr;
+  bool fTerminated = false;
+  int fQuitCode = 0;
   String fTitle;
   TExceptionEvent fOnException;
 };

@@ -61,7 +61,6 @@ class TBitmap : public TGraphic {
 
  protected:
   void Draw(TCanvas& aCanvas, const TRect& aRect, uint8_t aOpacity) override;
-  void Changed() override;
 
  private:
   class TBitmapCanvas;

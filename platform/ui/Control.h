@@ -147,8 +147,9 @@ class TControl : public TComponent {
   void SetParentBiDiMode(bool aParentBiDiMode);
   bool UseRightToLeftAlignment() const;  // right-to-left mode that mirrors alignment
   bool UseRightToLeftReading() const;
-  // aAlignment as a right-to-left control draws it (left and right swapped).
-  TAlignment DrawTextBiDiModeFlags(TAlignment aAlignment) const;
+  // DrawText flags as a right-to-left control uses them: DT_LEFT and DT_RIGHT swapped
+  // when alignment is mirrored, DT_RTLREADING added for right-to-left reading.
+  UINT DrawTextBiDiModeFlags(UINT aFlags) const;
   TControlStyle ControlStyle() const { return fControlStyle; }
   void SetControlStyle(TControlStyle aStyle) { fControlStyle = aStyle; }
   TControlState ControlState() const { return fControlState; }

@@ -4,7 +4,7 @@
 // graphic children are painted after it.
 #include <memory>
 
-#include "Canvas.h"
+#include "ControlCanvas.h"
 #include "WinControl.h"
 
 class TCustomControl : public TWinControl {
@@ -19,24 +19,5 @@ class TCustomControl : public TWinControl {
   virtual void Paint() {}
 
  private:
-  std::unique_ptr<TCanvas> fCanvas;
-};
-
-// A canvas over a control's device context, made when a drawing call needs it outside
-// painting (text measuring, for instance) and let go when the control's window goes.
-class TControlCanvas : public TCanvas {
- public:
-  TControlCanvas() = default;
-  ~TControlCanvas() override;
-  TControl* Control() const { return fControl; }
-  void SetControl(TControl* aControl);
-  void FreeHandle();
-
- protected:
-  void CreateHandle() override;
-
- private:
-  TControl* fControl = nullptr;
-  HWND fWindow = nullptr;
-  HDC fOwnDC = nullptr;
+  std::unique_ptr<TControlCanvas> fCanvas;
 };

@@ -51,8 +51,11 @@ class TCustomForm : public TWinControl {
   TModalResult ShowModal();
   TModalResult ModalResult() const { return fModalResult; }
   void SetModalResult(TModalResult aResult) { fModalResult = aResult; }
-  // Modal: ModalResult := mrCancel. Otherwise OnCloseQuery, OnClose and then as it says.
+  // Modal: ModalResult := mrCancel. Otherwise OnCloseQuery, OnClose and then as it says
+  // (caHide hides, caFree releases).
   void Close();
+  // Frees the form once the messages now waiting are handled (safe from its own handlers).
+  void Release();
   virtual bool CloseQuery();  // OnCloseQuery
   TFormState FormState() const { return fFormState; }
   bool Active() const { return fActive; }
@@ -117,7 +120,6 @@ class TCustomForm : public TWinControl {
   void CreateParams(TCreateParams& aParams) override;
   void CreateWnd() override;
   void DestroyWnd() override;
-  void KeyDown(uint16_t& aKey, TShiftState aShift) override;
   void ChangeScale(int aM, int aD) override;
   virtual void DoCreate();   // OnCreate
   virtual void DoDestroy();  // OnDestroy

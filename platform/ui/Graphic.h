@@ -4,10 +4,14 @@
 
 #include "Events.h"
 #include "Types.h"
+#include "rtl/Exception.h"
 #include "rtl/Persistent.h"
 
 class TCanvas;
 class TBitmap;
+
+// The system could not give a GDI object (a bitmap of that size, for instance).
+class EOutOfResources : public Exception { using Exception::Exception; };
 
 class TGraphic : public TPersistent {
  public:

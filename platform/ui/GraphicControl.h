@@ -4,7 +4,7 @@
 // at its top-left corner); the parent hands it its mouse messages.
 #include <memory>
 
-#include "Canvas.h"
+#include "ControlCanvas.h"
 #include "Control.h"
 
 class TGraphicControl : public TControl {
@@ -19,5 +19,5 @@ class TGraphicControl : public TControl {
   virtual void Paint() {}
 
  private:
-  std::unique_ptr<TCanvas> fCanvas;
+  std::unique_ptr<TControlCanvas> fCanvas;
 };

@@ -61,6 +61,7 @@ inline constexpr UINT CM_SHOWHINTCHANGED = CM_BASE + 30;
 inline constexpr UINT CM_BORDERCHANGED = CM_BASE + 31;
 inline constexpr UINT CM_CONTROLLISTCHANGE = CM_BASE + 32;  // WParam: TControl*, LParam: 1 inserted / 0 removed
 inline constexpr UINT CM_THEMECHANGED = CM_BASE + 33;     // after WM_THEMECHANGED, to every control
+inline constexpr UINT CM_RELEASE = CM_BASE + 34;          // posted by TCustomForm::Release: frees the form
 
 // Reflected notifications: what a child window sent to its parent, delivered to the
 // child's own control. Answer the result that the parent is to return.

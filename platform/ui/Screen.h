@@ -69,16 +69,21 @@ class TScreen : public TComponent {
 
  private:
   friend class TCustomForm;
+  friend class TWinControl;
   void AddForm(TCustomForm* aForm);
   void RemoveForm(TCustomForm* aForm);
-  void SetActiveForm(TCustomForm* aForm);         // OnActiveFormChange when it changes
-  void SetActiveControl(TWinControl* aControl);   // OnActiveControlChange when it changes
+  void RemoveControl(TWinControl* aControl);  // a control that goes away
+  // Fires OnActiveFormChange and OnActiveControlChange for what changed since the last call.
+  void UpdateLastActive();
   TMonitor* Find(HMONITOR aHandle);
 
   std::vector<TCustomForm*> fForms;
   std::vector<std::unique_ptr<TMonitor>> fMonitors;
   TCustomForm* fActiveForm = nullptr;
+  TCustomForm* fFocusedForm = nullptr;
+  TCustomForm* fLastActiveForm = nullptr;
   TWinControl* fActiveControl = nullptr;
+  TWinControl* fLastActiveControl = nullptr;
   TCursor fCursor = crDefault;
   TNotifyEvent fOnActiveControlChange, fOnActiveFormChange;
 };

@@ -30,6 +30,10 @@ struct TCreateParams {
   String WinClassName;
 };
 
+class TWinControl;
+// The control whose window aWindow is (of this module), or nullptr.
+TWinControl* FindControl(HWND aWindow);
+
 class TWinControl : public TControl {
  public:
   explicit TWinControl(TComponent* aOwner);
@@ -45,8 +49,8 @@ class TWinControl : public TControl {
   // A window of another program part to stand in when the control has no parent control.
   HWND ParentWindow() const { return fParentWindow; }
   void SetParentWindow(HWND aParent);
-  // Visible here and in every parent, with the window made.
-  bool Showing() const { return fShowing; }
+  // The window exists and is visible (with every parent window).
+  bool Showing() const;
 
   // --- children, in z-order (graphic and windowed alike)
   int ControlCount() const { return static_cast<int>(fControls.size()); }
@@ -158,9 +162,11 @@ class TWinControl : public TControl {
   friend class TCustomForm;
   friend LRESULT CALLBACK ControlWindowProcedure(HWND, UINT, WPARAM, LPARAM);
   void UpdateShowing();
-  void AlignAll();
-  void ReflectToChild(TMessage& aMessage, HWND aChild, UINT aReflected);
-  void SendKeyToControl(TMessage& aMessage);
+  bool ReflectToChild(TMessage& aMessage, HWND aChild);
+  void NotifyControls(UINT aMsg);
+  void RemoveFocus(bool aRemoving);
+  void UpdateBoundsFromWindow();
+  void SetCtl3DValue(bool aCtl3D);
 
   HWND fHandle = nullptr;
   HWND fParentWindow = nullptr;
@@ -168,7 +174,7 @@ class TWinControl : public TControl {
   std::vector<TControl*> fControls;
   std::vector<TWinControl*> fTabList;
   std::unique_ptr<TBrush> fBrush;
-  bool fShowing = false, fTabStop = false, fDoubleBuffered = false;
+  bool fTabStop = false, fDoubleBuffered = false;
   bool fCtl3D = true, fParentCtl3D = true;
   int fAlignLevel = 0;
   TKeyEvent fOnKeyDown, fOnKeyUp;
