@@ -85,6 +85,16 @@ TEST(XlsxOtherData, HyperlinksOnlyFromExternalRelationshipsOfTheSheet) {
   EXPECT_FALSE(sheet.FindCell(u"D9", cell));  // no cell is made for a link
 }
 
+TEST(XlsxOtherData, RelationshipsAndReferencesThatDoNotParseAreLeftOut) {
+  auto workbook = LoadXlsxFixture("handmade-otherdata.xlsx");
+  TExportWorkSheet& sheet = *workbook->WorkSheets().GetWS(1);
+  EXPECT_EQ(HyperLinkAt(sheet, u"A1"), u"");
+  ExpectRange(sheet.WindowSettings().AutoFilter(), -1, -1, 1, 1);
+  EXPECT_EQ(sheet.Rows().Count(), 1);
+  EXPECT_TRUE(RowsWithBreaks(sheet).empty());
+  EXPECT_EQ(sheet.Cols().Count(), 0);
+}
+
 TEST(XlsxOtherData, BreaksPadTheSheetWithinTheReadersBudget) {
   EXPECT_THROW(LoadXlsxFixture("break-bomb.xlsx"), EExportFileException);
   auto limited = LoadXlsxFixture("break-bomb.xlsx", 10);
