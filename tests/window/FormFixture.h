@@ -1,0 +1,142 @@
+#pragma once
+// Forms for control tests: the window layer and the theme library started around each
+// test, a shown form to put controls on, and the input a person gives it, as window
+// messages: clicks at a point, keys with Ctrl and Shift held, focus.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/Application.h"
+#include "ui/Form.h"
+#include "uPKUxTheme.h"
+
+class FormFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    InitializePKUxTheme();
+    InitializeForms();
+    fForm.reset(CreateComponent<TForm>(nullptr));
+    fForm->SetBounds(40, 40, 480, 360);
+    fForm->SetCaption(u"Control test");
+  }
+  void TearDown() override {
+    SetKeys(false, false);
+    if (GetCapture()) ReleaseCapture();
+    fForm.reset();
+    FinalizeForms();
+    FinalizePKUxTheme();
+  }
+
+  TForm& Form() { return *fForm; }
+  void ShowForm() {
+    fForm->Show();
+    Pump();
+  }
+  static void Pump() {
+    for (int i = 0; i < 5; ++i) Application->ProcessMessages();
+  }
+
+  // The left button pressed, moved and released at client points of aControl.
+  static void Press(TWinControl& aControl, int aX, int aY, WPARAM aKeys = MK_LBUTTON) {
+    SendMessageW(aControl.Handle(), WM_LBUTTONDOWN, aKeys, MAKELPARAM(aX, aY));
+  }
+  static void Move(TWinControl& aControl, int aX, int aY) {
+    SendMessageW(aControl.Handle(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(aX, aY));
+  }
+  static void Release(TWinControl& aControl, int aX, int aY) {
+    SendMessageW(aControl.Handle(), WM_LBUTTONUP, 0, MAKELPARAM(aX, aY));
+  }
+  static void ClickAt(TWinControl& aControl, int aX, int aY) {
+    Press(aControl, aX, aY);
+    Release(aControl, aX, aY);
+    Pump();
+  }
+  static void ClickCentre(TWinControl& aControl) { ClickAt(aControl, aControl.Width() / 2, aControl.Height() / 2); }
+
+  // Ctrl and Shift as the thread's keyboard state says them (what GetKeyState reads).
+  static void SetKeys(bool aCtrl, bool aShift) {
+    BYTE state[256];
+    GetKeyboardState(state);
+    state[VK_CONTROL] = state[VK_LCONTROL] = aCtrl ? 0x80 : 0;
+    state[VK_SHIFT] = state[VK_LSHIFT] = aShift ? 0x80 : 0;
+    SetKeyboardState(state);
+  }
+  // A key pressed (and released) where the focus is, through the message loop as typed.
+  static void KeyDown(WORD aKey) {
+    PostMessageW(GetFocus(), WM_KEYDOWN, aKey, 1);
+    Pump();
+  }
+  static void KeyUp(WORD aKey) {
+    PostMessageW(GetFocus(), WM_KEYUP, aKey, 0xC0000001);
+    Pump();
+  }
+  static void Type(WORD aKey, bool aCtrl = false, bool aShift = false) {
+    SetKeys(aCtrl, aShift);
+    KeyDown(aKey);
+    KeyUp(aKey);
+    SetKeys(false, false);
+  }
+
+  static bool IsShown(TWinControl& aControl) {
+    return aControl.HandleAllocated() && IsWindowVisible(aControl.Handle()) != FALSE;
+  }
+
+  // The form as it is on the screen, written as a BMP file into the folder that
+  // RAVLO_SHOTS names (nothing when it is not set), for a person to look at.
+  void SaveScreenshot(const char* aName) {
+    const char* folder = std::getenv("RAVLO_SHOTS");
+    if (!folder || !*folder) return;
+    Pump();
+    RECT bounds;
+    GetWindowRect(fForm->Handle(), &bounds);
+    const int width = bounds.right - bounds.left, height = bounds.bottom - bounds.top;
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, width, height, screen, bounds.left, bounds.top, SRCCOPY);
+    GdiFlush();
+    // The screen leaves the fourth byte undefined; the file says every pixel is opaque.
+    auto* pixels = static_cast<uint8_t*>(bits);
+    for (int i = 0; i < width * height; ++i) pixels[4 * i + 3] = 255;
+    const std::string path = std::string(folder) + "\\" + aName + ".bmp";
+    if (FILE* file = std::fopen(path.c_str(), "wb")) {
+      const DWORD size = static_cast<DWORD>(width) * height * 4;
+      BITMAPFILEHEADER header{0x4D42, sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER) + size, 0, 0,
+                              sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER)};
+      std::fwrite(&header, sizeof header, 1, file);
+      std::fwrite(&info.bmiHeader, sizeof info.bmiHeader, 1, file);
+      std::fwrite(bits, size, 1, file);
+      std::fclose(file);
+    }
+    SelectObject(memory, old);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+  }
+
+ private:
+  std::unique_ptr<TForm> fForm;
+};
+
+// Records the senders of a notify event.
+struct TEventRecord {
+  std::vector<TObject*> Senders;
+  void Handle(TObject* aSender) { Senders.push_back(aSender); }
+  TNotifyEvent Event() { return TNotifyEvent::Of<&TEventRecord::Handle>(this); }
+};
