@@ -1,5 +1,6 @@
 #include "TestHost.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -31,6 +32,7 @@ std::string Utf8(BSTR aText) { return StringToUtf8(BstrToString(aText)); }
 
 namespace {
 std::string Quoted(BSTR aText) { return "\"" + Utf8(aText) + "\""; }
+std::wstring WideText(BSTR aText) { return aText ? std::wstring(aText, SysStringLen(aText)) : std::wstring(); }
 
 std::string NameOf(IUnknown* aObject);
 
@@ -114,7 +116,7 @@ HRESULT __stdcall TTestBands::FindById(int64_t aId, IBand** aResult) {
 // ---- projects
 
 HRESULT __stdcall TTestProject::SetName(BSTR aName) {
-  ProjectName = aName ? std::wstring(aName, SysStringLen(aName)) : std::wstring();
+  ProjectName = WideText(aName);
   return Note("SetName(" + Quoted(aName) + ")");
 }
 
@@ -155,7 +157,7 @@ HRESULT __stdcall TTestFormat::SetWidth(int32_t aWidth) { Width = aWidth; return
 HRESULT __stdcall TTestFormat::SetQuantity(int32_t aQuantity) { Quantity = aQuantity; return Note("SetQuantity(" + std::to_string(aQuantity) + ")"); }
 HRESULT __stdcall TTestFormat::SetActive(Boolean aActive) { Active = aActive != 0; return Note(std::string("SetActive(") + (Active ? "True" : "False") + ")"); }
 HRESULT __stdcall TTestFormat::SetName(BSTR aName) {
-  FormatName = aName ? std::wstring(aName, SysStringLen(aName)) : std::wstring();
+  FormatName = WideText(aName);
   return Note("SetName(" + Quoted(aName) + ")");
 }
 HRESULT __stdcall TTestFormat::SetMaterial(IMaterial* aMaterial) {
@@ -180,9 +182,15 @@ HRESULT __stdcall TTestFormats::AddFormat(IFormat* aFormat) {
 
 // ---- the host
 
-TTestArdeno::TTestArdeno(THostRecord& aRecord)
+TTestArdeno::TTestArdeno(THostRecord& aRecord, std::wstring aRegRoot)
     : THostObject(aRecord, "Ardeno"),
-      Materials(new TTestMaterials(aRecord)), Bands(new TTestBands(aRecord)), Projects(new TTestProjects(aRecord)) {}
+      RegRoot(std::move(aRegRoot)),
+      Materials(new TTestMaterials(aRecord)), Bands(new TTestBands(aRecord)), Projects(new TTestProjects(aRecord)) {
+  HKEY key = nullptr;
+  if (RegCreateKeyExW(HKEY_CURRENT_USER, RegRoot.c_str(), 0, nullptr, 0, KEY_READ, nullptr, &key, nullptr) ==
+      ERROR_SUCCESS)
+    RegCloseKey(key);
+}
 
 HRESULT __stdcall TTestArdeno::GetMaterials(IMaterials** aResult) { return Answer<IMaterials*>("GetMaterials", Materials.Get(), aResult); }
 HRESULT __stdcall TTestArdeno::GetBands(IBands** aResult) { return Answer<IBands*>("GetBands", Bands.Get(), aResult); }
@@ -193,19 +201,22 @@ HRESULT __stdcall TTestArdeno::NewMaterial(BSTR aName, int32_t aKind, int32_t aF
                                            IMaterial** aResult) {
   const std::string call = "NewMaterial(" + Quoted(aName) + "," + std::to_string(aKind) + "," +
                            std::to_string(aFlags) + "," + std::to_string(aThickness) + ")";
-  if (aResult == nullptr || fRecord.Failing(Name() + "." + call)) return Answer<IMaterial*>(call, nullptr, aResult);
-  auto* material = AddMaterial(aName ? std::wstring(aName, SysStringLen(aName)) : std::wstring(),
-                               static_cast<uint32_t>(aThickness));
+  NewItemRequests.push_back({TNewItemRequest::nrMaterial, WideText(aName), aThickness});
+  if (aResult == nullptr || NewMaterialGivesNil || fRecord.Failing(Name() + "." + call))
+    return Answer<IMaterial*>(call, nullptr, aResult);
+  auto* material = AddMaterial(WideText(aName), static_cast<uint32_t>(aThickness));
   return Answer<IMaterial*>(call, material, aResult);
 }
 
+// A new band is as wide as asked and covers boards up to that width.
 HRESULT __stdcall TTestArdeno::NewBand(BSTR aName, int32_t aArg2, int32_t aArg3, int32_t aWidth, int32_t aArg5,
                                        IBand** aResult) {
   const std::string call = "NewBand(" + Quoted(aName) + "," + std::to_string(aArg2) + "," + std::to_string(aArg3) +
                            "," + std::to_string(aWidth) + "," + std::to_string(aArg5) + ")";
-  if (aResult == nullptr || fRecord.Failing(Name() + "." + call)) return Answer<IBand*>(call, nullptr, aResult);
-  auto* band = AddBand(aName ? std::wstring(aName, SysStringLen(aName)) : std::wstring(),
-                       static_cast<uint32_t>(aWidth), 0);
+  NewItemRequests.push_back({TNewItemRequest::nrBand, WideText(aName), aWidth});
+  if (aResult == nullptr || NewBandGivesNil || fRecord.Failing(Name() + "." + call))
+    return Answer<IBand*>(call, nullptr, aResult);
+  auto* band = AddBand(WideText(aName), static_cast<uint32_t>(aWidth), static_cast<uint32_t>(aWidth));
   return Answer<IBand*>(call, band, aResult);
 }
 
@@ -230,15 +241,23 @@ HRESULT __stdcall TTestArdeno::FormatLengthWithUnit(double aValue, int32_t aMode
                     Millimetres(aValue) + L" mm", aResult);
 }
 
+namespace {
+int64_t TakeId(int64_t& aNextId, int64_t aId) {
+  if (aId == 0) return ++aNextId;
+  aNextId = std::max(aNextId, aId);
+  return aId;
+}
+}  // namespace
+
 TTestMaterial* TTestArdeno::AddMaterial(std::wstring aName, uint32_t aThickness, uint32_t aWidth,
-                                        TMaterialKind aKind) {
-  auto* material = new TTestMaterial(fRecord, ++NextId, std::move(aName), aKind, aWidth, aThickness);
+                                        TMaterialKind aKind, int64_t aId) {
+  auto* material = new TTestMaterial(fRecord, TakeId(NextId, aId), std::move(aName), aKind, aWidth, aThickness);
   Materials->Items.emplace_back(material);
   return material;
 }
 
-TTestBand* TTestArdeno::AddBand(std::wstring aName, uint32_t aWidth, uint32_t aMaxThickness) {
-  auto* band = new TTestBand(fRecord, ++NextId, std::move(aName), aWidth, aMaxThickness);
+TTestBand* TTestArdeno::AddBand(std::wstring aName, uint32_t aWidth, uint32_t aMaxThickness, int64_t aId) {
+  auto* band = new TTestBand(fRecord, TakeId(NextId, aId), std::move(aName), aWidth, aMaxThickness);
   Bands->Items.emplace_back(band);
   return band;
 }

@@ -2,6 +2,7 @@
 // A host for the plug-in: implements the host interfaces slot by slot, keeps what it
 // is given, and records every call in order so that tests can assert on what the host received.
 #include <atomic>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -172,7 +173,7 @@ class TTestProject : public THostObject<IProject> {
   HRESULT __stdcall SetDueDate(double aDate) override;
 
   std::wstring ProjectName;
-  double DueDate = 0;
+  std::optional<double> DueDate;  // none until SetDueDate
 };
 
 class TTestProjects : public THostObject<IProjects> {
@@ -240,9 +241,19 @@ class TTestFormats : public THostObject<IFormats> {
   int Created = 0;
 };
 
+// What the plug-in asked the host to create, in the order asked: a material of
+// Thickness or a band of Width (hundredths of a millimetre), whatever the host answered.
+struct TNewItemRequest {
+  enum TKind { nrMaterial, nrBand } Kind;
+  std::wstring Name;
+  int32_t Size;
+};
+
 class TTestArdeno : public THostObject<IArdeno> {
  public:
-  explicit TTestArdeno(THostRecord& aRecord);
+  // The host keeps its settings below HKEY_CURRENT_USER\aRegRoot, so that key exists as
+  // long as the host does (it is made when missing and left in place).
+  explicit TTestArdeno(THostRecord& aRecord, std::wstring aRegRoot = L"Software\\RavloTest");
   HOST_RESERVED(3) HOST_RESERVED(4) HOST_RESERVED(5) HOST_RESERVED(6)
   HRESULT __stdcall GetMaterials(IMaterials** aResult) override;
   HRESULT __stdcall GetBands(IBands** aResult) override;
@@ -259,14 +270,21 @@ class TTestArdeno : public THostObject<IArdeno> {
   HRESULT __stdcall FormatLength(double aValue, int32_t aMode, BSTR* aResult) override;
   HRESULT __stdcall FormatLengthWithUnit(double aValue, int32_t aMode, BSTR* aResult) override;
 
+  // aId 0 takes the next free identifier.
   TTestMaterial* AddMaterial(std::wstring aName, uint32_t aThickness, uint32_t aWidth = 0,
-                             TMaterialKind aKind = mk2D);
-  TTestBand* AddBand(std::wstring aName, uint32_t aWidth, uint32_t aMaxThickness);
+                             TMaterialKind aKind = mk2D, int64_t aId = 0);
+  TTestBand* AddBand(std::wstring aName, uint32_t aWidth, uint32_t aMaxThickness, int64_t aId = 0);
 
+  const std::wstring RegRoot;
   TInterfacePtr<TTestMaterials> Materials;
   TInterfacePtr<TTestBands> Bands;
   TInterfacePtr<TTestProjects> Projects;
   bool UseProjects = false;
+  // NewMaterial and NewBand create an item and answer it, or, when set, answer nil
+  // (the host's user declined).
+  bool NewMaterialGivesNil = false;
+  bool NewBandGivesNil = false;
+  std::vector<TNewItemRequest> NewItemRequests;
   int64_t NextId = 1000;
 };
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "HostReport.h"
 #include "TestHost.h"
 #include "rtl/WideString.h"
 #include "uIArPlugin.h"
@@ -12,13 +13,6 @@
 namespace {
 
 using TArpInitializeV2 = void(__stdcall*)(IArPlugin**, const wchar_t*, int32_t, IArdeno*);
-
-const char* ResultName(TArpResult aResult) {
-  static const char* const names[] = {"aprFailed",         "aprOK",        "aprNotImplemented", "aprException",
-                                      "aprNothing",        "aprNotInitialized", "aprMoreData", "aprCancel",
-                                      "aprMaybe",          "aprNo"};
-  return aResult < sizeof names / sizeof *names ? names[aResult] : "unknown";
-}
 
 std::string Text(IArPlugin* aPlugin, HRESULT (__stdcall IArPlugin::*aSlot)(BSTR*)) {
   TWideString text;

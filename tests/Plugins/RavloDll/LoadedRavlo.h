@@ -19,7 +19,7 @@ class TLoadedRavloTest : public ::testing::Test {
     auto entry = reinterpret_cast<TArpInitializeV2>(reinterpret_cast<void*>(GetProcAddress(fLibrary, "ArpInitializeV2")));
     ASSERT_NE(entry, nullptr);
     fArdeno = TInterfacePtr<TTestArdeno>(new TTestArdeno(fRecord));
-    entry(fPlugin.OutArg(), L"Software\\RavloTest", 1033, fArdeno.Get());
+    entry(fPlugin.OutArg(), fArdeno->RegRoot.c_str(), 1033, fArdeno.Get());
     ASSERT_TRUE(fPlugin);
   }
   void TearDown() override {

@@ -28,7 +28,7 @@ class RavloDll : public ::testing::Test {
 
   void SetUp() override {
     fArdeno = TInterfacePtr<TTestArdeno>(new TTestArdeno(fRecord));
-    fEntry(fPlugin.OutArg(), L"Software\\RavloTest", 1031, fArdeno.Get());
+    fEntry(fPlugin.OutArg(), fArdeno->RegRoot.c_str(), 1031, fArdeno.Get());
     ASSERT_TRUE(fPlugin);
   }
 
