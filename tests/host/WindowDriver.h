@@ -1,0 +1,89 @@
+#pragma once
+// Drives the windows of the host's thread from a second thread, the way a person does:
+// finds windows by class and text, clicks at their centre and types through the
+// system's input (SendInput), ticks and selects list-view rows through the list view's
+// own messages, waits until the host's thread has handled the input, and saves what a
+// window shows as a PNG file.
+#include <windows.h>
+
+#include <atomic>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "rtl/Exception.h"
+
+// The driving could not go on: a window did not come, or the host's thread stopped
+// answering.
+class EWindowDriver : public Exception { using Exception::Exception; };
+
+class TWindowDriver {
+ public:
+  // Made on the host's thread, before the windows to drive are shown: watches that
+  // thread's input so that Settle knows when it is handled. One at a time.
+  TWindowDriver();
+  ~TWindowDriver();
+  TWindowDriver(const TWindowDriver&) = delete;
+  TWindowDriver& operator=(const TWindowDriver&) = delete;
+
+  // Runs aModalCall on the host's thread (the caller's) and aPerson on a second thread
+  // beside it. When aModalCall returns first, the person's next wait fails. When the
+  // person fails, the windows of the host's thread are closed (WM_CLOSE, the way a
+  // dialog's Cancel ends it) until aModalCall returns; then the person's failure is
+  // raised here.
+  void RunWithPerson(const std::function<void()>& aModalCall, const std::function<void(TWindowDriver&)>& aPerson);
+
+  // The host's thread and its top-level windows that show now, in z-order.
+  DWORD HostThreadId() const { return fHostThreadId; }
+  std::vector<HWND> HostWindows() const;
+
+  // Returns once the host's thread has handled all input sent so far (and painted).
+  void Settle();
+  // Calls aDone after every Settle until it answers True; EWindowDriver "... did not
+  // happen" after 30 seconds, or once the modal call has returned.
+  void WaitFor(const std::string& aWhat, const std::function<bool()>& aDone);
+
+  // A left click at the window's centre, or at a point of its client area.
+  void Click(HWND aWindow);
+  void ClickAt(HWND aWindow, POINT aClientPoint);
+  // A key pressed and let go, optionally with Ctrl, Shift or Alt held.
+  void PressKey(WORD aVirtualKey, bool aCtrl = false, bool aShift = false, bool aAlt = false);
+  // Types the characters into whatever has the focus.
+  void Type(const std::wstring& aText);
+
+ private:
+  static LRESULT CALLBACK GetMessageHook(int aCode, WPARAM aWParam, LPARAM aLParam);
+  static LRESULT CALLBACK BarrierProc(HWND aWindow, UINT aMessage, WPARAM aWParam, LPARAM aLParam);
+  void Send(std::vector<INPUT> aInputs);
+
+  DWORD fHostThreadId;
+  HWND fBarrierWindow = nullptr;
+  HHOOK fHook = nullptr;
+  HANDLE fSettled;
+  std::atomic<bool> fModalReturned{false};
+  POINT fLastClick{-1000, -1000};
+  DWORD fLastClickTime = 0;
+};
+
+// Windows of any thread of this process, searched among aParent's descendants (every
+// depth, in z-order). An empty class matches any class; a text given must match whole.
+std::vector<HWND> FindWindows(HWND aParent, const std::wstring& aClass, bool aVisibleOnly = true);
+HWND FindWindowByText(HWND aParent, const std::wstring& aClass, const std::wstring& aText);
+std::wstring WindowClass(HWND aWindow);
+std::wstring WindowText(HWND aWindow);
+// The window's rectangle in the client coordinates of aParent.
+RECT RectIn(HWND aWindow, HWND aParent);
+
+// A list view's rows, through its own messages.
+int ListRowCount(HWND aListView);
+std::wstring ListText(HWND aListView, int aRow, int aColumn);
+bool ListRowTicked(HWND aListView, int aRow);
+void TickListRow(HWND aListView, int aRow, bool aTicked);
+// Selects and focuses the row alone, as a click on it does.
+void SelectListRow(HWND aListView, int aRow);
+// The bounds of a cell, in the list view's client coordinates.
+RECT ListCellRect(HWND aListView, int aRow, int aColumn);
+
+// What aWindow shows, frame included, as a PNG file; EWindowDriver when it cannot be
+// written.
+void SaveWindowPicture(HWND aWindow, const std::wstring& aFileName);
