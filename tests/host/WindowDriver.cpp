@@ -151,6 +151,14 @@ void TWindowDriver::WaitFor(const std::string& aWhat, const std::function<bool()
   }
 }
 
+void TWindowDriver::WaitUntilReturned(const std::string& aWhat, const std::function<void()>& aCheck) {
+  for (DWORD waited = 0; !fModalReturned; waited += 100) {
+    aCheck();
+    if (waited >= kPatienceMs) throw EWindowDriver(aWhat + " did not happen");
+    Sleep(100);
+  }
+}
+
 void TWindowDriver::RunWithPerson(const std::function<void()>& aModalCall,
                                   const std::function<void(TWindowDriver&)>& aPerson) {
   fModalReturned = false;
@@ -290,6 +298,11 @@ std::wstring WindowText(HWND aWindow) {
   const auto copied = static_cast<size_t>(Ask(aWindow, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data())));
   text.resize(std::min(copied, length));
   return text;
+}
+
+bool AcceptsText(HWND aWindow) {
+  const LRESULT code = Ask(aWindow, WM_GETDLGCODE, 0, 0);
+  return (code & DLGC_HASSETSEL) && (code & DLGC_WANTCHARS);
 }
 
 RECT RectIn(HWND aWindow, HWND aParent) {

@@ -42,6 +42,9 @@ class TWindowDriver {
   // Calls aDone after every Settle until it answers True; EWindowDriver "... did not
   // happen" after 30 seconds, or once the modal call has returned.
   void WaitFor(const std::string& aWhat, const std::function<bool()>& aDone);
+  // Calls aCheck (which may raise) until the modal call has returned; sends no input.
+  // EWindowDriver "... did not happen" after 30 seconds.
+  void WaitUntilReturned(const std::string& aWhat, const std::function<void()>& aCheck);
 
   // A left click at the window's centre, or at a point of its client area.
   void Click(HWND aWindow);
@@ -71,6 +74,8 @@ std::vector<HWND> FindWindows(HWND aParent, const std::wstring& aClass, bool aVi
 HWND FindWindowByText(HWND aParent, const std::wstring& aClass, const std::wstring& aText);
 std::wstring WindowClass(HWND aWindow);
 std::wstring WindowText(HWND aWindow);
+// True for a window that takes typed text and has a selection: an edit.
+bool AcceptsText(HWND aWindow);
 // The window's rectangle in the client coordinates of aParent.
 RECT RectIn(HWND aWindow, HWND aParent);
 

@@ -97,6 +97,7 @@ TEST(WindowDriver, InputAndListMessagesAreHandledInOrderBySettle) {
   int clicksAfterOne = -1, clicksAfterTwo = -1, selectedRow = -1;
   std::wstring typed, afterBackspace, cell, found;
   bool ticked[3] = {};
+  std::vector<bool> textFields;
   driver.RunWithPerson([&] { host.RunModal(); },
                        [&](TWindowDriver& aDriver) {
                          found = WindowText(FindWindowByText(host.Window, L"Button", L"Count"));
@@ -119,7 +120,9 @@ TEST(WindowDriver, InputAndListMessagesAreHandledInOrderBySettle) {
                          SelectListRow(host.List, 2);
                          selectedRow = host.SelectedRow;
                          cell = ListText(host.List, 2, 1);
+                         textFields = {AcceptsText(host.Edit), AcceptsText(host.Counter), AcceptsText(host.List)};
                          aDriver.Click(host.Closer);
+                         aDriver.WaitUntilReturned("the end of the modal loop", [] {});
                        });
   EXPECT_EQ(found, L"Count");
   EXPECT_EQ(clicksAfterOne, 1);
@@ -131,6 +134,7 @@ TEST(WindowDriver, InputAndListMessagesAreHandledInOrderBySettle) {
   EXPECT_FALSE(ticked[2]);
   EXPECT_EQ(selectedRow, 2);
   EXPECT_EQ(cell, L"Tall \u00fcber");
+  EXPECT_EQ(textFields, (std::vector<bool>{true, false, false}));
   EXPECT_TRUE(host.Closed);
 }
 
