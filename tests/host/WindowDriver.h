@@ -4,6 +4,10 @@
 // system's input (SendInput), ticks and selects list-view rows through the list view's
 // own messages, waits until the host's thread has handled the input, and saves what a
 // window shows as a PNG file.
+//
+// The input goes through the system's input queue, which every program on the desktop
+// shares: it reaches whichever window is there, and it changes the keyboard state that
+// other programs read. A test program that drives windows runs alone (RUN_SERIAL).
 #include <windows.h>
 
 #include <atomic>
