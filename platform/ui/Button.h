@@ -37,6 +37,7 @@ class TButton : public TButtonControl {
 
  protected:
   void CreateParams(TCreateParams& aParams) override;
+  void CreateWnd() override;
 
  private:
   void SetButtonStyle(bool aActive);

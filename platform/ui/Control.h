@@ -31,6 +31,8 @@ class TControlActionLink;
 // invisible window", "Control has no parent window", ...).
 class EInvalidOperation : public Exception { using Exception::Exception; };
 
+enum TFormBorderStyle : uint8_t { bsNone = 0, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
+using TBorderStyle = TFormBorderStyle;  // controls use bsNone and bsSingle
 enum TAlign : uint8_t { alNone = 0, alTop, alBottom, alLeft, alRight, alClient, alCustom };
 enum TTextLayout : uint8_t { tlTop = 0, tlCenter, tlBottom };
 enum TBiDiMode : uint8_t { bdLeftToRight = 0, bdRightToLeft, bdRightToLeftNoAlign, bdRightToLeftReadingOnly };
@@ -253,6 +255,10 @@ TShiftState KeyDataToShiftState(LPARAM aKeyData);
 TShiftState KeysToShiftState(WPARAM aKeys);
 // aKey (a character) is the accelerator ("&N") of aCaption, compared without regard to case.
 bool IsAccel(WPARAM aKey, const String& aCaption);
+// True while the message being handled reached its control through Perform (the layer's
+// own delivery), False while it came through the window procedure (posted, sent by any
+// thread or process): a message that carries an address trusts it only in the first case.
+bool IsPerformedMessage();
 // The control that holds the mouse (a graphic control's parent window holds it for it).
 TControl* GetCaptureControl();
 void SetCaptureControl(TControl* aControl);

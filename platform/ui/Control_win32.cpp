@@ -9,6 +9,7 @@
 
 namespace {
 TControl* gCaptureControl = nullptr;
+thread_local bool gPerformed = false;
 
 int ScreenPixelsPerInch() {
   HDC screen = GetDC(nullptr);
@@ -46,9 +47,21 @@ void TControl::BeforeDestruction() {
 
 LRESULT TControl::Perform(UINT aMsg, WPARAM aWParam, LPARAM aLParam) {
   TMessage message{aMsg, aWParam, aLParam, 0};
-  fWindowProc(message);
+  const bool outer = gPerformed;
+  gPerformed = true;
+  try {
+    fWindowProc(message);
+  } catch (...) {
+    gPerformed = outer;
+    throw;
+  }
+  gPerformed = outer;
   return message.Result;
 }
+
+bool IsPerformedMessage() { return gPerformed; }
+
+void SetPerformedMessage(bool aPerformed) { gPerformed = aPerformed; }
 
 void TControl::SetWindowProc(TWndMethod aWindowProc) {
   fWindowProc = aWindowProc ? std::move(aWindowProc) : TWndMethod::Of<&TControl::WndProc>(this);

@@ -11,6 +11,8 @@ class TCustomEdit : public TWinControl {
 
   bool AutoSelect() const { return fAutoSelect; }  // select all when entered by keyboard
   void SetAutoSelect(bool aAutoSelect) { fAutoSelect = aAutoSelect; }
+  TBorderStyle BorderStyle() const { return fBorderStyle; }
+  void SetBorderStyle(TBorderStyle aStyle);  // bsNone or bsSingle; recreates the window
   int MaxLength() const { return fMaxLength; }
   void SetMaxLength(int aMaxLength);
   bool ReadOnly() const { return fReadOnly; }
@@ -50,12 +52,15 @@ class TCustomEdit : public TWinControl {
   void CreateParams(TCreateParams& aParams) override;
   void CreateWnd() override;
   void DestroyWnd() override;
+  void SetTextValue(const String& aText) override;
   virtual void Change();  // OnChange
   void DoEnter() override;  // AutoSelect
 
  private:
   int fMaxLength = 0;
+  TBorderStyle fBorderStyle = bsSingle;
   bool fAutoSelect = true, fReadOnly = false, fHideSelection = true, fOEMConvert = false, fModified = false;
+  bool fCreating = false, fSettingText = false;
   char16_t fPasswordChar = 0;
   TEditCharCase fCharCase = ecNormal;
   String fTextHint;

@@ -14,8 +14,6 @@
 
 class TMonitor;
 
-enum TFormBorderStyle : uint8_t { bsNone = 0, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
-using TBorderStyle = TFormBorderStyle;  // controls use bsNone and bsSingle
 enum TBorderIcon : uint8_t { biSystemMenu = 0, biMinimize, biMaximize, biHelp };
 using TBorderIcons = TSmallSet<TBorderIcon, uint8_t>;
 enum TPosition : uint8_t { poDesigned = 0, poScreenCenter };

@@ -31,6 +31,7 @@ class TCustomLabel : public TGraphicControl {
   void Dispatch(TMessage& aMessage) override;
 
  protected:
+  void Loaded() override;
   void Notification(TComponent* aComponent, TOperation aOperation) override;
   void Paint() override;
   void AdjustSize() override;  // the text's size (keeps the right edge when right-aligned)

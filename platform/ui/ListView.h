@@ -90,6 +90,7 @@ class TListItem {
   String fCaption;
   std::vector<String> fSubItems;
   void* fData = nullptr;
+  bool fChecked = false, fSelected = false;  // while the list has no window
 };
 
 class TListItems {
@@ -166,13 +167,18 @@ class TListView : public TWinControl {
   friend class TListItem;
   friend class TListItems;
   friend class TListColumn;
+  friend class TListColumns;
   void SortIfNeeded(bool aCaptionChanged);
+  void ApplyExtendedStyle();
+  void InsertColumnWindow(TListColumn& aColumn);
+  void InsertItemWindow(TListItem& aItem, int aRow);
 
   std::unique_ptr<TListColumns> fColumns;
   std::unique_ptr<TListItems> fItems;
   TViewStyle fViewStyle = vsIcon;
   TSortType fSortType = stNone;
   bool fCheckboxes = false, fRowSelect = false, fReadOnly = false, fHideSelection = true, fMultiSelect = false;
+  bool fInserting = false;
   TLVSelectItemEvent fOnSelectItem;
   TLVCheckedItemEvent fOnItemChecked;
 };

@@ -33,6 +33,9 @@ struct TCreateParams {
 class TWinControl;
 // The control whose window aWindow is (of this module), or nullptr.
 TWinControl* FindControl(HWND aWindow);
+// Performs the message on the control of aWindow when it is one of this module's on this
+// thread; 0 otherwise (nothing is sent to any other window).
+LRESULT SendControlMessage(HWND aWindow, UINT aMsg, WPARAM aWParam, LPARAM aLParam);
 
 class TWinControl : public TControl {
  public:

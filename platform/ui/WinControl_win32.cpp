@@ -108,14 +108,28 @@ void TWinControl::CreateWindowHandle(const TCreateParams& aParams) {
 }
 
 void TWinControl::CreateWnd() {
-  TCreateParams params;
-  CreateParams(params);
-  if (params.WndParent == nullptr && (params.Style & WS_CHILD) != 0) {
-    throw EInvalidOperation(u"Control '" + Name() + u"' has no parent window");
+  TControlState state = ControlState();
+  state.Include(csCreating);
+  SetControlState(state);
+  const auto done = [this] {
+    TControlState after = ControlState();
+    after.Exclude(csCreating);
+    SetControlState(after);
+  };
+  try {
+    TCreateParams params;
+    CreateParams(params);
+    if (params.WndParent == nullptr && (params.Style & WS_CHILD) != 0) {
+      throw EInvalidOperation(u"Control '" + Name() + u"' has no parent window");
+    }
+    CreateWindowHandle(params);
+    UpdateBoundsFromWindow();
+    SendMessageW(fHandle, WM_SETFONT, reinterpret_cast<WPARAM>(Font().Handle()), 0);
+  } catch (...) {
+    done();
+    throw;
   }
-  CreateWindowHandle(params);
-  UpdateBoundsFromWindow();
-  SendMessageW(fHandle, WM_SETFONT, reinterpret_cast<WPARAM>(Font().Handle()), 0);
+  done();
   for (TControl* control : fControls) {
     if (auto* windowed = dynamic_cast<TWinControl*>(control)) windowed->CreateHandle();
   }

@@ -15,6 +15,9 @@ const wchar_t* RegisterControlClass(const TCreateParams& aParams, WNDPROC& aDefa
 UINT WindowsClassStyle(const wchar_t* aClassName);
 void UnregisterControlClasses();
 
+// Marks whether the messages handled from now on came through Perform (see IsPerformedMessage).
+void SetPerformedMessage(bool aPerformed);
+
 // The next window created on this thread belongs to aControl (its first message binds it).
 void SetCreatingControl(TWinControl* aControl);
 

@@ -75,6 +75,12 @@ TWinControl* FindControl(HWND aWindow) {
 
 void SetCreatingControl(TWinControl* aControl) { gCreatingControl = aControl; }
 
+LRESULT SendControlMessage(HWND aWindow, UINT aMsg, WPARAM aWParam, LPARAM aLParam) {
+  if (aWindow == nullptr || GetWindowThreadProcessId(aWindow, nullptr) != GetCurrentThreadId()) return 0;
+  TWinControl* control = FindControl(aWindow);
+  return control != nullptr ? control->Perform(aMsg, aWParam, aLParam) : 0;
+}
+
 LRESULT CALLBACK ControlWindowProcedure(HWND aWindow, UINT aMsg, WPARAM aWParam, LPARAM aLParam) {
   TWinControl* control = FindControl(aWindow);
   if (control == nullptr) {
@@ -85,11 +91,14 @@ LRESULT CALLBACK ControlWindowProcedure(HWND aWindow, UINT aMsg, WPARAM aWParam,
     SetPropW(aWindow, ControlProperty().c_str(), control);
   }
   TMessage message{aMsg, aWParam, aLParam, 0};
+  const bool outerPerformed = IsPerformedMessage();
+  SetPerformedMessage(false);
   // No exception may unwind through Windows: it ends here, with the application's handling.
   try {
     // The focused control sees its keys first (tab, dialog keys, accelerators).
     if (IsKeyMessage(aMsg) && control->Perform(CN_BASE + aMsg, aWParam, aLParam) != 0) {
       if (aMsg == WM_KEYDOWN || aMsg == WM_SYSKEYDOWN) DropCharOfKey(aWindow, aMsg, aWParam);
+      SetPerformedMessage(outerPerformed);
       return 0;
     }
     control->WindowProc()(message);
@@ -97,6 +106,7 @@ LRESULT CALLBACK ControlWindowProcedure(HWND aWindow, UINT aMsg, WPARAM aWParam,
     ReportException(control);
     message.Result = 0;
   }
+  SetPerformedMessage(outerPerformed);
   if (aMsg == WM_NCDESTROY) {
     RemovePropW(aWindow, ControlProperty().c_str());
     if (control->fHandle == aWindow) control->fHandle = nullptr;

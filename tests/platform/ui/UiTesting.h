@@ -3,6 +3,8 @@
 // sent as Windows sends them, and the debugger output that the code under test writes.
 #include <windows.h>
 
+#include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -96,3 +98,56 @@ class TDebugOutputCapture {
   void* fHandler = nullptr;
   std::vector<std::string> fLines;
 };
+
+// Runs steps one after another from inside a message loop (a modal form's, for instance):
+// each step is a posted message to a small window of the test, so a step runs only once
+// the loop has handled what the step before it caused.
+class TScript {
+ public:
+  TScript() {
+    WNDCLASSW windowClass{};
+    windowClass.lpfnWndProc = Procedure;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.lpszClassName = L"RavloTestScript";
+    RegisterClassW(&windowClass);
+    fWindow = CreateWindowExW(0, L"RavloTestScript", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                              GetModuleHandleW(nullptr), this);
+    SetWindowLongPtrW(fWindow, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  }
+  ~TScript() { DestroyWindow(fWindow); }
+  TScript(const TScript&) = delete;
+  TScript& operator=(const TScript&) = delete;
+
+  void Add(std::function<void()> aStep) { fSteps.push_back(std::move(aStep)); }
+  void Start() { PostMessageW(fWindow, WM_APP, 0, 0); }
+  bool Finished() const { return fNext == fSteps.size(); }
+
+ private:
+  static LRESULT CALLBACK Procedure(HWND aWindow, UINT aMsg, WPARAM aWParam, LPARAM aLParam) {
+    auto* script = reinterpret_cast<TScript*>(GetWindowLongPtrW(aWindow, GWLP_USERDATA));
+    if (aMsg != WM_APP || script == nullptr || script->Finished()) return DefWindowProcW(aWindow, aMsg, aWParam, aLParam);
+    // The next step is posted only now: what this step pumps does not run it.
+    const size_t step = script->fNext++;
+    script->fSteps[step]();
+    if (!script->Finished()) PostMessageW(aWindow, WM_APP, 0, 0);
+    return 0;
+  }
+
+  HWND fWindow = nullptr;
+  std::vector<std::function<void()>> fSteps;
+  size_t fNext = 0;
+};
+
+// With RAVLO_PAUSE set, shows the windows as they are for a few seconds, so that a person
+// can take a screenshot of the screen (xwd -root); aWhat names the moment on stderr.
+inline void PauseForScreenshot(const char* aWhat) {
+  char value[8];
+  if (GetEnvironmentVariableA("RAVLO_PAUSE", value, sizeof value) == 0) return;
+  PumpMessages();
+  fprintf(stderr, "screenshot: %s\n", aWhat);
+  const DWORD end = GetTickCount() + 5000;
+  while (GetTickCount() < end) {
+    PumpMessages();
+    Sleep(50);
+  }
+}
