@@ -84,14 +84,17 @@ EArRvlImportStopped::EArRvlImportStopped(int aAdded, int aTotal, const String& a
       fTotal(aTotal),
       fCause(aCause) {}
 
-void ImportPanels(IProjects* aProjects, IFormats& aFormats,
+void ImportPanels(IArdeno& aArdeno, IProjects* aProjects, IFormats& aFormats,
                   const std::vector<TArRvlImportPanel>& aPanels, const TArRvlMaterialMap& aMaterialMap,
                   const TArRvlBandMap& aBandMap, const TArRvlProjectData* aProject, TArRvlIdMap& aMaterialIdMap,
                   TArRvlIdMap& aBandIdMap) {
   TInterfacePtr<IProject> project;
   if (aProject) {
     if (!aProjects) throw Exception(u"The host gave no project collection");
-    SafeCall(aProjects->NewProject(project.OutArg()));
+    TInterfacePtr<IProjects> collection;
+    SafeCall(aArdeno.GetProjects(collection.OutArg()));
+    if (!collection) throw Exception(u"The host gave no project collection");
+    SafeCall(collection->NewProject(project.OutArg()));
     if (!project) throw Exception(u"The host gave no new project");
     TWideString name(aProject->Name);
     SafeCall(project->SetName(name.Get()));

@@ -58,12 +58,12 @@ class EArRvlImportStopped : public Exception {
   String fCause;
 };
 
-// Makes the project (when aProject is given) and one host panel per entry of aPanels with
-// the key's material and, on each side that the row bands, the key's band; the project
-// goes to aProjects once, after every panel. aMaterialIdMap and aBandIdMap receive each
+// Makes the project (when aProject is given: new in the host's project collection) and one
+// host panel per entry of aPanels with the key's material and, on each side that the row
+// bands, the key's band; the project goes to aProjects once, after every panel. aMaterialIdMap and aBandIdMap receive each
 // key's host identifiers (a key without a band stores none). A host failure raises; once
 // a panel has reached the host it raises EArRvlImportStopped.
-void ImportPanels(IProjects* aProjects, IFormats& aFormats,
+void ImportPanels(IArdeno& aArdeno, IProjects* aProjects, IFormats& aFormats,
                   const std::vector<TArRvlImportPanel>& aPanels, const TArRvlMaterialMap& aMaterialMap,
                   const TArRvlBandMap& aBandMap, const TArRvlProjectData* aProject, TArRvlIdMap& aMaterialIdMap,
                   TArRvlIdMap& aBandIdMap);

@@ -15,7 +15,7 @@ namespace {
 class ImportPanelsTest : public ::testing::Test {
  protected:
   ImportPanelsTest()
-      : fArdeno(new TTestArdeno(fRecord)), fFormats(new TTestFormats(fRecord)) {
+      : fArdeno(new TTestArdeno(fRecord)), fFormats(new TTestFormats(fRecord)), fProjects(new TTestProjects(fRecord)) {
     fBoard = fArdeno->AddMaterial(L"White", 1800);
     fThin = fArdeno->AddMaterial(L"Oak", 300);
     fBand = fArdeno->AddBand(L"White", 2200, 2500);
@@ -47,12 +47,13 @@ class ImportPanelsTest : public ::testing::Test {
     for (const auto& [key, ticked] : aExist) materials[key] = key.starts_with(u"3:") ? fThin : fBoard;
     TArRvlBandMap bands{{u"18:White", fBand}};
     auto panels = CollectImportPanels(*fArdeno.Get(), AllGroups(), aExist);
-    ImportPanels(fArdeno->Projects.Get(), *fFormats.Get(), panels, materials, bands, aProject, fMaterialIds, fBandIds);
+    ImportPanels(*fArdeno.Get(), fProjects.Get(), *fFormats.Get(), panels, materials, bands, aProject, fMaterialIds, fBandIds);
   }
 
   THostRecord fRecord;
   TInterfacePtr<TTestArdeno> fArdeno;
   TInterfacePtr<TTestFormats> fFormats;
+  TInterfacePtr<TTestProjects> fProjects;  // the collection given to the import
   TTestMaterial* fBoard;
   TTestMaterial* fThin;
   TTestBand* fBand;
@@ -112,7 +113,7 @@ TEST_F(ImportPanelsTest, HostReceivesEachPanelInOrderWithBandsOnTheFlaggedSidesA
 
   std::vector<std::string> expected = {
       "Ardeno.FormatLength(1800,1)", "Ardeno.FormatLength(300,1)",
-      "Projects.NewProject=Project1", "Project1.SetName(\" Kitchen \")", "Project1.SetDueDate(46000.2)",
+      "Ardeno.GetProjects", "Projects.NewProject=Project1", "Project1.SetName(\" Kitchen \")", "Project1.SetDueDate(46000.2)",
       "Formats.NewFormat=Format1", "Format1.SetActive(True)", "Format1.SetLength(12)", "Format1.SetWidth(38)",
       "Format1.SetQuantity(2)", "Format1.SetName(\"K1 - Side\")", "Format1.SetMaterial(" + fBoard->Name() + ")",
       "Format1.GetBanding", "Format1.Banding.SetLeft(" + fBand->Name() + ")",
@@ -123,7 +124,9 @@ TEST_F(ImportPanelsTest, HostReceivesEachPanelInOrderWithBandsOnTheFlaggedSidesA
       "Format2.GetBanding", "Format2.SetProject(Project1)", "Formats.AddFormat(Format2)", fThin->Name() + ".GetId",
       "Projects.AddProject(Project1)"};
   EXPECT_EQ(fRecord.Calls(), expected);
-  EXPECT_EQ(fArdeno->Projects->Items.size(), 1u);
+  // Made in the host's collection, added to the one the import was given.
+  EXPECT_TRUE(fArdeno->Projects->Items.empty());
+  EXPECT_EQ(fProjects->Items.size(), 1u);
   EXPECT_EQ(fMaterialIds, (TArRvlIdMap{{u"18:White", fBoard->Id}, {u"3:Oak", fThin->Id}}));
   // The back has no band flags and its key no band: no band identifier for it.
   EXPECT_EQ(fBandIds, (TArRvlIdMap{{u"18:White", fBand->Id}}));
@@ -133,6 +136,7 @@ TEST_F(ImportPanelsTest, WithoutAProjectEveryPanelGetsNoneAndNoProjectCallIsMade
   AddItem(AddGroup(u"K1", 1), u"Side", 720, 560, 18, u"White", 1);
   Import({{u"18:White", true}}, nullptr);
   EXPECT_TRUE(fRecord.Matching("Projects.").empty());
+  EXPECT_TRUE(fRecord.Matching("Ardeno.GetProjects").empty());
   EXPECT_EQ(fRecord.Matching("Format1.SetProject"), std::vector<std::string>{"Format1.SetProject(nil)"});
 }
 
