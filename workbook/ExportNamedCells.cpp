@@ -133,10 +133,19 @@ bool TExportNamedCells::Remove(const String& aName) {
   return true;
 }
 
-void TExportNamedCells::RemoveWorkSheet(const TExportWorkSheet* aWorkSheet) {
+template <class F>
+void TExportNamedCells::RemoveWhere(F aCondition) {
   const auto before = fEntries.size();
-  std::erase_if(fEntries, [aWorkSheet](const TEntry& e) { return e.Range->WorkSheet() == aWorkSheet; });
+  std::erase_if(fEntries, [&aCondition](const TEntry& e) { return aCondition(*e.Range); });
   if (fEntries.size() != before) Reindex();
+}
+
+void TExportNamedCells::RemoveWorkSheet(const TExportWorkSheet* aWorkSheet) {
+  RemoveWhere([aWorkSheet](const TExportRange& r) { return r.WorkSheet() == aWorkSheet; });
+}
+
+void TExportNamedCells::RemoveWorkSheets(const std::unordered_set<const TExportWorkSheet*>& aWorkSheets) {
+  RemoveWhere([&aWorkSheets](const TExportRange& r) { return aWorkSheets.contains(r.WorkSheet()); });
 }
 
 void TExportNamedCells::Clear() {
@@ -164,9 +173,7 @@ void TExportNamedCells::AssignFromWorkSheet(TExportWorkSheet& aFrom, TExportWork
     return aAllowAssignCells || r.ColSpan() > 1 || r.RowSpan() > 1;
   };
   TExportNamedCells& destNames = destBook->NamedCells();
-  const auto before = destNames.fEntries.size();
-  std::erase_if(destNames.fEntries, [&](const TEntry& e) { return e.Range->WorkSheet() == &aDest && taken(*e.Range); });
-  if (destNames.fEntries.size() != before) destNames.Reindex();
+  destNames.RemoveWhere([&](const TExportRange& r) { return r.WorkSheet() == &aDest && taken(r); });
   TExportNamedCells& fromNames = fromBook->NamedCells();
   for (int32_t i = fromNames.Count() - 1; i >= 0; --i) {
     const TExportRange& r = fromNames.ItemAt(i);

@@ -3,6 +3,7 @@
 // without regard to letter case.
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "ExportRange.h"
@@ -47,8 +48,9 @@ class TExportNamedCells : public TPersistent {
 
   void Remove(int32_t aIndex);
   bool Remove(const String& aName);
-  // Deletes every entry on the sheet.
+  // Deletes every entry on the sheet, or on any of the sheets.
   void RemoveWorkSheet(const TExportWorkSheet* aWorkSheet);
+  void RemoveWorkSheets(const std::unordered_set<const TExportWorkSheet*>& aWorkSheets);
   void Clear();
 
   // The workbook-level names of ranges (or of all entries, with aAllowAssignCells) on
@@ -64,6 +66,9 @@ class TExportNamedCells : public TPersistent {
     std::unique_ptr<TExportRange> Range;
   };
   int32_t Append(const String& aName, std::unique_ptr<TExportRange> aRange);
+  // Deletes the entries whose range meets the condition, in one pass.
+  template <class F>
+  void RemoveWhere(F aCondition);
   void Reindex();
 
   std::vector<TEntry> fEntries;

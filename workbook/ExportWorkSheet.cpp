@@ -1,5 +1,7 @@
 #include "ExportWorkSheet.h"
 
+#include <unordered_set>
+
 #include "CellReferences.h"
 #include "ExportExceptions.h"
 #include "ExportLNG.h"
@@ -30,11 +32,13 @@ void TExportWorkSheet::DoCreate() {
 }
 
 void TExportWorkSheet::DoDestroy() {
-  // Names that point to this sheet go first, wherever they are.
-  if (TExportWorkbook* workbook = ExportObject()) {
+  // Names that point to this sheet go first, wherever they are; when the whole list is
+  // cleared, the list has done that for all its sheets at once.
+  TExportWorkSheets* sheets = OwnerListAs<TExportWorkSheets>();
+  if (TExportWorkbook* workbook = sheets ? sheets->ExportObject() : nullptr; workbook && !sheets->Clearing()) {
     workbook->NamedCells().RemoveWorkSheet(this);
-    const int32_t count = workbook->WorkSheets().Count();
-    for (int32_t i = 0; i < count; ++i) workbook->WorkSheets()[i]->NamedCells().RemoveWorkSheet(this);
+    const int32_t count = sheets->Count();
+    for (int32_t i = 0; i < count; ++i) sheets->GetWS(i)->NamedCells().RemoveWorkSheet(this);
   }
   fRows.Clear();
   fCols.Clear();
@@ -48,6 +52,7 @@ void TExportWorkSheet::SetTitle(const String& aValue) {
   fTitle = aValue;
   for (auto& c : fTitle)
     if (c == u'\\' || c == u'/' || c == u':' || c == u'*' || c == u'?' || c == u'"') c = u'-';
+  if (TExportWorkSheets* sheets = OwnerListAs<TExportWorkSheets>()) sheets->TitleChanged();
 }
 
 bool TExportWorkSheet::FindRow(int32_t aRowIndex, TExportRow*& aRow) const {
@@ -136,8 +141,51 @@ void TExportWorkSheet::AssignTo(TPersistent& aDest) const {
 // --- TExportWorkSheets ---
 
 TExportWorkSheet* TExportWorkSheets::Find(const String& aTitle) const {
-  const int32_t count = Count();
-  for (int32_t i = 0; i < count; ++i)
-    if (GetWS(i)->Title() == aTitle) return GetWS(i);
-  return nullptr;
+  if (!fTitlesIndexed) {
+    const int32_t count = Count();
+    for (int32_t i = 0; i < count; ++i) fByTitle.try_emplace(GetWS(i)->Title(), GetWS(i));
+    fTitlesIndexed = true;
+  }
+  auto found = fByTitle.find(aTitle);
+  return found == fByTitle.end() ? nullptr : found->second;
+}
+
+void TExportWorkSheets::ForgetTitles() {
+  if (!fTitlesIndexed) return;
+  fByTitle = {};
+  fTitlesIndexed = false;
+}
+
+void TExportWorkSheets::Notify(void* aItem, TListNotification aAction) {
+  ForgetTitles();
+  TOwnedList::Notify(aItem, aAction);
+}
+
+void TExportWorkSheets::Exchange(int32_t aIndex1, int32_t aIndex2) {
+  ForgetTitles();
+  TOwnedList::Exchange(aIndex1, aIndex2);
+}
+
+void TExportWorkSheets::Move(int32_t aCurIndex, int32_t aNewIndex) {
+  ForgetTitles();
+  TOwnedList::Move(aCurIndex, aNewIndex);
+}
+
+void TExportWorkSheets::Clear() {
+  if (Count() == 0) return;
+  if (fExportObject) {
+    std::unordered_set<const TExportWorkSheet*> sheets;
+    const int32_t count = Count();
+    for (int32_t i = 0; i < count; ++i) sheets.insert(GetWS(i));
+    fExportObject->NamedCells().RemoveWorkSheets(sheets);
+  }
+  // Each sheet's own names go with it, so the sheets need not look at each other's.
+  fClearing = true;
+  try {
+    TOwnedList::Clear();
+  } catch (...) {
+    fClearing = false;
+    throw;
+  }
+  fClearing = false;
 }

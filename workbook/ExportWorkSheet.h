@@ -2,6 +2,7 @@
 // A sheet of the workbook with its rows, column descriptions, names, settings and
 // the defaults that new cells take; and the workbook's sheet list.
 #include <memory>
+#include <unordered_map>
 
 #include "ExportCol.h"
 #include "ExportNamedCells.h"
@@ -127,7 +128,25 @@ class TExportWorkSheets final : public TOwnedList {
   TExportWorkSheet* operator[](int32_t aIndex) const { return GetWS(aIndex); }
   // The first sheet with exactly that title, else nil.
   TExportWorkSheet* Find(const String& aTitle) const;
+  // Frees every sheet; the workbook's names on them go in one pass.
+  void Clear() override;
+  void Exchange(int32_t aIndex1, int32_t aIndex2) override;
+  void Move(int32_t aCurIndex, int32_t aNewIndex) override;
+  // True while Clear frees the sheets.
+  bool Clearing() const { return fClearing; }
+  // A sheet of the list has a new title.
+  void TitleChanged() { ForgetTitles(); }
+
+ protected:
+  void Notify(void* aItem, TListNotification aAction) override;
 
  private:
+  void ForgetTitles();
+
   TExportWorkbook* fExportObject = nullptr;
+  bool fClearing = false;
+  // The first sheet of each title, made by Find and dropped when the list or a title
+  // changes, so that a run of look-ups costs one pass over the sheets.
+  mutable std::unordered_map<String, TExportWorkSheet*> fByTitle;
+  mutable bool fTitlesIndexed = false;
 };

@@ -18,16 +18,21 @@ TWorkSheetInfo& TWorkSheetInfoList::Add(const String& aRelId, const String& aFil
   auto info = std::make_unique<TWorkSheetInfo>();
   info->RelId = aRelId;
   info->Filename = aFilename;
+  fByRelId.try_emplace(info->RelId, info.get());
   fItems.push_back(std::move(info));
   return *fItems.back();
 }
 
 TWorkSheetInfo* TWorkSheetInfoList::Find(const String& aRelId) {
-  for (auto& info : fItems)
-    if (info->RelId == aRelId) return info.get();
-  return nullptr;
+  auto found = fByRelId.find(aRelId);
+  return found == fByRelId.end() ? nullptr : found->second;
 }
 
 void TWorkSheetInfoList::SortByOrder() {
-  std::stable_sort(fItems.begin(), fItems.end(), [](const auto& a, const auto& b) { return a->Order() < b->Order(); });
+  // Each entry's order is taken once, not at every comparison.
+  std::vector<std::pair<int32_t, std::unique_ptr<TWorkSheetInfo>>> keyed;
+  keyed.reserve(fItems.size());
+  for (auto& info : fItems) keyed.emplace_back(info->Order(), std::move(info));
+  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (size_t i = 0; i < keyed.size(); ++i) fItems[i] = std::move(keyed[i].second);
 }

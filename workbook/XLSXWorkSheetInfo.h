@@ -2,6 +2,8 @@
 // The worksheets of a package as its workbook relationships name them, for one load.
 #include <cstdint>
 #include <memory>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "ExportWorkSheet.h"
@@ -31,4 +33,6 @@ class TWorkSheetInfoList {
 
  private:
   std::vector<std::unique_ptr<TWorkSheetInfo>> fItems;
+  // The first entry of each id; the keys are the entries' own ids.
+  std::unordered_map<std::u16string_view, TWorkSheetInfo*> fByRelId;
 };

@@ -189,6 +189,51 @@ TEST_F(ExportWorkSheetTest, ASheetTakesItsNamesAlongWhenItGoes) {
   EXPECT_FALSE(first->NamedCells().Defined(u"LocalToOther"));
 }
 
+TEST_F(ExportWorkSheetTest, FindByTitleFollowsEveryChangeOfTheListAndTheTitles) {
+  TExportWorkSheets& sheets = book->WorkSheets();
+  TExportWorkSheet* a = book->AddWorkSheet(u"A");
+  TExportWorkSheet* b = book->AddWorkSheet(u"B");
+  TExportWorkSheet* a2 = book->AddWorkSheet(u"A");
+  EXPECT_EQ(sheets.Find(u"A"), a);  // the first of two
+  EXPECT_EQ(sheets.Find(u"a"), nullptr);
+  a->SetTitle(u"C");
+  EXPECT_EQ(sheets.Find(u"A"), a2);
+  EXPECT_EQ(sheets.Find(u"C"), a);
+  a2->SetIndexInList(0);
+  b->SetTitle(u"A");
+  EXPECT_EQ(sheets.Find(u"A"), a2);
+  sheets.Exchange(a2->IndexInList(), b->IndexInList());
+  EXPECT_EQ(sheets.Find(u"A"), b);
+  TExportWorkSheet* front = book->AddWorkSheet(u"A", 0);
+  EXPECT_EQ(sheets.Find(u"A"), front);
+  front->Free();
+  sheets.Extract(b);
+  EXPECT_EQ(sheets.Find(u"A"), a2);
+  TOwned<TExportWorkSheet> extracted(b);
+  a2->Free();
+  EXPECT_EQ(sheets.Find(u"A"), nullptr);
+  EXPECT_EQ(sheets.Find(u"C"), a);
+}
+
+TEST_F(ExportWorkSheetTest, ClearingTheSheetsTakesEveryNameOnThemAlong) {
+  TExportWorkSheet* first = &Sheet();
+  TExportWorkSheet* second = book->AddWorkSheet(u"Second");
+  TExportWorkbook other;
+  TExportWorkSheet* foreign = other.AddWorkSheet(u"Foreign");
+  TExportNamedCells& names = book->NamedCells();
+  names.AddCell(u"OnFirst", first, 0, 0);
+  names.AddCell(u"Nowhere", nullptr, 1, 1);
+  names.AddCell(u"OnSecond", second, 0, 0);
+  names.AddCell(u"Abroad", foreign, 2, 2);
+  first->NamedCells().AddCell(u"LocalToSecond", second, 0, 0);
+  book->WorkSheets().Clear();
+  EXPECT_EQ(book->WorkSheets().Count(), 0);
+  ASSERT_EQ(names.Count(), 2);
+  EXPECT_EQ(names.Names(0), u"Nowhere");
+  EXPECT_EQ(names.Names(1), u"Abroad");
+  EXPECT_EQ(names.Items(u"Abroad").WorkSheet(), foreign);
+}
+
 TEST_F(ExportWorkSheetTest, CopyingASheetWithANamedRangeIntoTheSameWorkbookFails) {
   TExportWorkSheet& source = Sheet();
   Cell<TExportCellNumber>(0, 0)->SetValue(1);
