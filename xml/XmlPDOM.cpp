@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
+#include <new>
+#include <type_traits>
 
 #include "WideSupp.h"
 #include "XmlReaderTexts.h"
@@ -12,6 +15,9 @@
 namespace {
 
 constexpr uint32_t cPageSize = 1024;
+
+// Records are only ever overwritten and never destroyed one by one.
+static_assert(std::is_trivially_destructible_v<TXMLNode>);
 
 // Empties a map in proportion to its entries, not to the buckets it once grew to.
 template <class TMap>
@@ -58,20 +64,24 @@ TXMLDocument::~TXMLDocument() { ClearData(true); }
 
 // --- storage ---
 
+void TXMLDocument::TFreePage::operator()(TXMLNode* aPage) const {
+  std::allocator<TXMLNode>().deallocate(aPage, cPageSize);
+}
+
 PXMLNode TXMLDocument::NewNode(TXMLNodeType aType, int32_t aNameId, int32_t aValueId) {
-  PXMLNode node;
+  PXMLNode slot;
   if (!fFreeNodes.empty()) {
-    node = fFreeNodes.back();
+    slot = fFreeNodes.back();
     fFreeNodes.pop_back();
   } else {
     if (fNextNodeId == fNodesLength) {
-      fNodes.push_back(std::make_unique<TXMLNode[]>(cPageSize));
+      fNodes.emplace_back(std::allocator<TXMLNode>().allocate(cPageSize));
       fNodesLength += cPageSize;
     }
-    node = &fNodes[fNextNodeId / cPageSize][fNextNodeId % cPageSize];
+    slot = fNodes[fNextNodeId / cPageSize].get() + fNextNodeId % cPageSize;
     ++fNextNodeId;
   }
-  *node = TXMLNode();
+  PXMLNode node = ::new (static_cast<void*>(slot)) TXMLNode();
   node->fNodeType = aType;
   node->fNodeNameId = aNameId;
   node->fNodeValueId = aValueId;
@@ -103,7 +113,7 @@ void TXMLDocument::FreeNode(PXMLNode aNode) {
 
 PXMLNode TXMLDocument::GetNodeById(uint32_t aNodeId) const {
   if (aNodeId / cPageSize >= fNodes.size()) throw EListError(u"Argument out of range");
-  return &fNodes[aNodeId / cPageSize][aNodeId % cPageSize];
+  return fNodes[aNodeId / cPageSize].get() + aNodeId % cPageSize;
 }
 
 uint32_t TXMLDocument::GetNodeId(const TXMLNode* aNode) const {

@@ -305,7 +305,12 @@ class TXMLDocument {
   bool fLoading = false;
   String fURL;
   mutable THashedStrings fDictionary;
-  std::vector<std::unique_ptr<TXMLNode[]>> fNodes;  // pages of cPageSize records
+  // Pages of cPageSize records as raw storage: a record is made when it is first handed
+  // out, so a document that holds a few nodes costs no page of initialised records.
+  struct TFreePage {
+    void operator()(TXMLNode* aPage) const;
+  };
+  std::vector<std::unique_ptr<TXMLNode, TFreePage>> fNodes;
   std::vector<PXMLNode> fFreeNodes;
   std::unordered_map<PXMLNode, std::unique_ptr<TXMLChildNodeList>> fTempChildNodes[2];
   TXMLAttributeIndex fTempAttributeIndex;
