@@ -1,6 +1,7 @@
 #include "XLSSharedStrings.h"
 
 #include "EscapedChars.h"
+#include "ExportExceptions.h"
 #include "ExportWorkbook.h"
 #include "SharedStringsScanner.h"
 #include "XLSXFontElement.h"
@@ -11,17 +12,18 @@
 TXLSSharedStrings_Import::~TXLSSharedStrings_Import() = default;
 
 void TXLSSharedStrings_Import::Add(String aText) {
-  fList.push_back(std::make_unique<TXLSSharedStrings_ImportEntry>(std::move(aText)));
+  fList.emplace_back(std::move(aText));
 }
 
-TXLSSharedStrings_ImportEntry& TXLSSharedStrings_Import::GetI(int32_t aIndex) const {
+TXLSSharedStrings_ImportEntry& TXLSSharedStrings_Import::GetI(int32_t aIndex) {
   if (aIndex < 0 || aIndex >= Count()) TList::IndexError(aIndex);
-  return *fList[static_cast<size_t>(aIndex)];
+  return fList[static_cast<size_t>(aIndex)];
 }
 
 void TXLSSharedStrings_Import::Clear() { fList.clear(); }
 
-TXLSXSharedStrings_Import::TXLSXSharedStrings_Import() = default;
+TXLSXSharedStrings_Import::TXLSXSharedStrings_Import(int32_t aMaxCount, int64_t aMaxLength)
+    : fMaxCount(aMaxCount), fMaxLength(aMaxLength) {}
 TXLSXSharedStrings_Import::~TXLSXSharedStrings_Import() = default;
 
 void TXLSXSharedStrings_Import::ImportXLSX(TZipArchive& aArchive, TExportWorkbook& aWorkbook) {
@@ -32,8 +34,13 @@ void TXLSXSharedStrings_Import::ImportXLSX(TZipArchive& aArchive, TExportWorkboo
   aWorkbook.DoProgress(epnSharedString, 0, sizeInKiB, String());
   TSharedStringsScanner scanner(*stream);
   std::string_view entry;
+  int64_t length = 0;
   for (int32_t count = 1; scanner.Next(entry); ++count) {
-    Add(Utf8ToString(entry));
+    String text = Utf8ToString(entry);
+    length += static_cast<int64_t>(text.size());
+    if (count > fMaxCount || length > fMaxLength)
+      throw EExportFileException(u"The workbook holds more shared strings than can be read.");
+    Add(std::move(text));
     if (count % 10000 == 0)
       aWorkbook.DoProgress(epnSharedString, static_cast<int32_t>(scanner.Position() >> 10), sizeInKiB, String());
   }

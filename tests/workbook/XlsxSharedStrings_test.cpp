@@ -78,4 +78,31 @@ TEST_F(XlsxSharedStrings, AnEntryThatNeverClosesIsTheReadersError) {
   EXPECT_THROW(Import("unclosed-string.xlsx"), EExportFileException);
 }
 
+TEST_F(XlsxSharedStrings, ATableBeyondItsBoundsIsTheReadersErrorToTheEntry) {
+  Import("handmade-strings.xlsx");
+  int64_t length = 0;
+  for (int32_t i = 0; i < fStrings.Count(); ++i) length += static_cast<int64_t>(fStrings.GetI(i).Text().size());
+  const struct {
+    int32_t MaxCount;
+    int64_t MaxLength;
+    bool Reads;
+  } cases[] = {{11, length, true}, {10, length, false}, {11, length - 1, false}, {1, 1 << 20, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.MaxCount << " " << c.MaxLength);
+    TXLSXSharedStrings_Import bounded(c.MaxCount, c.MaxLength);
+    if (c.Reads) {
+      bounded.ImportXLSX(fArchive, fWorkbook);
+      EXPECT_EQ(bounded.Count(), 11);
+      EXPECT_EQ(bounded.GetStringFromXLSX(10, fThemeColors, fPalette), u"smile \U0001F600");
+      continue;
+    }
+    try {
+      bounded.ImportXLSX(fArchive, fWorkbook);
+      ADD_FAILURE() << "read " << bounded.Count() << " entries";
+    } catch (const EExportFileException& e) {
+      EXPECT_EQ(e.Message(), u"The workbook holds more shared strings than can be read.");
+    }
+  }
+}
+
 }  // namespace
