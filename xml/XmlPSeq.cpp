@@ -1,10 +1,23 @@
 #include "XmlPSeq.h"
 
+#include "XmlReaderLimits.h"
+#include "XmlReaderTexts.h"
 #include "XmlUtils.h"
 
-TXMLSeqParser::TXMLSeqParser() = default;
+TXMLSeqParser::TXMLSeqParser() {
+  // The small document tells of every token it loads (the token is then fReaderToken),
+  // so that a node read stays bounded; the ends of elements build nothing.
+  fXmlDoc.SetOnProgress([this](TXMLDocument&, int32_t, int64_t, int64_t) {
+    const TXMLReaderTokenType type = fReaderToken->TokenType;
+    if (type != rtFinishOpenElement && type != rtFinishOpenElementClose && type != rtCloseElement &&
+        type != rtFinishXMLDeclarationClose)
+      BuildOneMore();
+  });
+}
 
-TXMLSeqParser::TXMLSeqParser(TStream& aStream, const TEncoding* aForceEncoding) { InitStream(aStream, aForceEncoding); }
+TXMLSeqParser::TXMLSeqParser(TStream& aStream, const TEncoding* aForceEncoding) : TXMLSeqParser() {
+  InitStream(aStream, aForceEncoding);
+}
 
 void TXMLSeqParser::DoInit() {
   fTempReaderPath.clear();
@@ -49,6 +62,27 @@ bool TXMLSeqParser::Stop() {
   return false;
 }
 
+bool TXMLSeqParser::CountsAsPassedOver(TXMLReaderTokenType aType) {
+  switch (aType) {
+    case rtOpenElement:
+    case rtAttribute:
+    case rtComment:
+    case rtProcessingInstruction:
+    case rtCData:
+    case rtEntityReference:
+    case rtDocType:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool TXMLSeqParser::BuildOneMore() {
+  if (++fReadNodes <= cXmlMaxReadNodes && fReader.ApproxStreamPosition() - fReadStart <= cXmlMaxReadLength) return true;
+  fReader.FailStructure(sXmlReadTooLarge, {cXmlMaxReadNodes, cXmlMaxReadLength});
+  return false;
+}
+
 bool TXMLSeqParser::GoToPath(const String& aPath) {
   fParseError.reset();
   SplitString(aPath, u'/', fTempNodePath, false);
@@ -59,6 +93,7 @@ bool TXMLSeqParser::GoToPath(const String& aPath) {
     TXMLReaderTokenType type = fReaderToken->TokenType;
     if ((type == rtOpenElement || type == rtFinishOpenElementClose || type == rtCloseElement) && fReader.NodePathMatch(fTempNodePath))
       return true;
+    PassOver();
   }
   Stop();
   fReader.ReleaseDocument();
@@ -73,6 +108,7 @@ bool TXMLSeqParser::GoToNextChildElement(String& outElementName) {
       return true;
     }
     if (fReaderToken->TokenType == rtCloseElement) break;
+    PassOver();
   }
   outElementName.clear();
   return Stop();
@@ -83,6 +119,8 @@ bool TXMLSeqParser::ReadNextChildNodeCustom(bool aOnlyHeader, PXMLNode& outNode,
   outNode = nullptr;
   outElementIsOpen = false;
   fXmlDoc.Clear(false);  // pages and string records stay for the next element
+  fReadStart = fReader.ApproxStreamPosition();
+  fReadNodes = 0;
   PXMLNode documentNode = fXmlDoc.Node();
   PXMLNode target = documentNode;
   if (fReaderToken && fReaderToken->TokenType == rtOpenElement) {
@@ -91,14 +129,17 @@ bool TXMLSeqParser::ReadNextChildNodeCustom(bool aOnlyHeader, PXMLNode& outNode,
     for (;;) {
       if (!ReadToken() || fReaderToken->TokenType == rtCloseElement) return Stop();
       if (fReaderToken->TokenType == rtOpenElement) break;
+      PassOver();
     }
     target = documentNode->AddChild(fReaderToken->TokenName);
   }
+  if (target != documentNode && !BuildOneMore()) return Stop();
 
   if (aOnlyHeader) {
     while (ReadToken()) {
       switch (fReaderToken->TokenType) {
         case rtAttribute:
+          if (!BuildOneMore()) return Stop();
           target->AddAttribute(fReaderToken->TokenName, fReaderToken->TokenValue);
           break;
         case rtFinishOpenElement:

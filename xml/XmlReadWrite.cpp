@@ -265,6 +265,10 @@ TXMLReader::TStep TXMLReader::ReadHeaderEnd(PXMLReaderToken aToken, char16_t aCh
   return stAgain;  // lenient: the character is dropped
 }
 
+void TXMLReader::FailStructure(std::u16string_view aReason, std::initializer_list<TVarRec> aArgs) {
+  fReader.RaiseExceptionFmt<TXMLParseErrorInvalidStructure>(aReason, aArgs);
+}
+
 bool TXMLReader::PushOpenElement(PXMLReaderToken aToken) {
   if (fOpenElementTokens.Count() >= cXmlMaxDepth) {
     fReader.RaiseExceptionFmt<TXMLParseErrorInvalidStructure>(sXmlNestingTooDeep, {cXmlMaxDepth});

@@ -78,6 +78,10 @@ class TXMLReader {
   // From now on the attribute tokens of an element header go to this list (cleared at every element start).
   void SetAttributeTokens(TXMLReaderTokenList* aAttributeTokens) { fAttributeTokens = aAttributeTokens; }
   void ResetDocumentElement() { fDocumentElementFound = false; }
+  // Ends the reading with the invalid-structure error, raised or kept as the error
+  // handling says, like the tokenizer's own bounds: for a reader above it whose bound the
+  // document exceeds.
+  void FailStructure(std::u16string_view aReason, std::initializer_list<TVarRec> aArgs);
 
   int32_t NodePathCount() const { return fOpenElementTokens.Count(); }
   const String& GetNodePath(int32_t aIndex) const { return fOpenElementTokens.GetToken(aIndex)->TokenName; }

@@ -10,3 +10,5 @@ inline constexpr int32_t cXmlMaxEntityValueLength = 65536;   // one declared ent
 inline constexpr int64_t cXmlMaxEntityExpansion = 1024 * 1024;  // all entity values expanded in one document
 inline constexpr int32_t cXmlMaxCharRefDigits = 8;           // digits of a character reference
 inline constexpr int64_t cXmlMaxDeclarationLength = 65536;   // characters up to the end of the XML declaration
+inline constexpr int32_t cXmlMaxReadNodes = 1 << 20;         // nodes that one read of a sequential parser builds
+inline constexpr int64_t cXmlMaxReadLength = 16 * 1024 * 1024;  // characters that one such read spans

@@ -27,6 +27,7 @@ inline constexpr char16_t sXmlValueTooLong[] = u"A text or value is longer than 
 inline constexpr char16_t sXmlEntityValueTooLong[] = u"The value of the entity \"%s\" is longer than %d characters.";
 inline constexpr char16_t sXmlEntityExpansionTooLarge[] = u"The entity references of the document expand to more than %d characters.";
 inline constexpr char16_t sXmlDeclarationTooLong[] = u"The XML declaration is longer than %d characters.";
+inline constexpr char16_t sXmlReadTooLarge[] = u"An element read as a whole holds more than %d nodes or %d characters.";
 inline constexpr char16_t sXmlUnterminatedComment[] = u"The document ends inside a comment.";
 inline constexpr char16_t sXmlUnterminatedCData[] = u"The document ends inside a CDATA section.";
 inline constexpr char16_t sXmlUnterminatedDocType[] = u"The document ends inside the document type declaration.";

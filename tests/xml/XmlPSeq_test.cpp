@@ -4,6 +4,7 @@
 
 #include "ForwardOnlyStream.h"
 #include "XmlReaderErrors.h"
+#include "XmlReaderLimits.h"
 
 namespace {
 
@@ -162,4 +163,89 @@ TEST(XmlSeqParser, SmallElementsReadWholeAfterOneWideElementGrewTheSmallDocument
   }
   EXPECT_EQ(rows, 2001);
   EXPECT_EQ(sum, 7 + 2000LL * 2001 / 2);
+}
+
+TEST(XmlSeqParser, EveryNodePassedOverIsToldButNoTextAndNoEnd) {
+  // What each walk passes over: comments, processing instructions, CDATA, the elements and
+  // attributes inside a skipped element. Texts, ends and what a read answers are not told.
+  const struct {
+    const char* Xml;
+    int Told;
+  } cases[] = {
+      {"<a> <b/> </a>", 0},
+      {"<a><!--1--><?p 2?> text <![CDATA[3]]><b/></a>", 3},
+      {"<a><s x='1' y='2'><t>text<u/></t><!--c--></s><b/></a>", 3},  // s's own start tag is read, not passed over
+      {"<a><s><s><s/></s></s><b/></a>", 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Xml);
+    TXMLSeqParser parser;
+    int told = 0;
+    parser.SetOnPassOver([&told] { ++told; });
+    parser.InitXML_UTF8(c.Xml);
+    ASSERT_TRUE(parser.GoToPath(u"/a"));
+    PXMLNode node;
+    bool open;
+    ASSERT_TRUE(parser.SkipNextChildElementHeader(open));  // a itself
+    String name;
+    while (parser.GoToNextChildElement(name) && name != u"b") ASSERT_TRUE(parser.SkipNextChildNode());
+    ASSERT_EQ(name, u"b");
+    ASSERT_TRUE(parser.ReadNextChildElementHeader(node, open));
+    EXPECT_EQ(told, c.Told);
+  }
+  // The handler's exception ends the walk.
+  TXMLSeqParser parser;
+  parser.SetOnPassOver([] { throw Exception(u"enough"); });
+  parser.InitXML_UTF8("<a><!--1--><b/></a>");
+  ASSERT_TRUE(parser.GoToPath(u"/a"));
+  String name;
+  EXPECT_THROW(parser.GoToNextChildElement(name), Exception);
+}
+
+TEST(XmlSeqParser, OneReadBuildsABoundedTreeOrEndsInTheStructureError) {
+  // An element of exactly as many nodes as a read may build, then one of one node more.
+  auto elementOf = [](int32_t aNodes) {
+    std::string xml = "<c>";
+    for (int32_t i = 1; i < aNodes; ++i) xml += "<x/>";
+    return xml + "</c>";
+  };
+  TXMLSeqParser parser;
+  parser.InitXML_UTF8("<row>" + elementOf(cXmlMaxReadNodes) + elementOf(cXmlMaxReadNodes + 1) + "<c/></row>");
+  ASSERT_TRUE(parser.GoToPath(u"/row"));
+  bool open;
+  ASSERT_TRUE(parser.SkipNextChildElementHeader(open));
+  PXMLNode node;
+  ASSERT_TRUE(parser.ReadNextChildNode(node));
+  EXPECT_EQ(node->ChildNodes().Count(), cXmlMaxReadNodes - 1);
+  EXPECT_FALSE(parser.ParseError());
+  EXPECT_FALSE(parser.ReadNextChildNode(node));
+  ASSERT_TRUE(parser.ParseError());
+  EXPECT_EQ(parser.ParseError()->ErrorCode(), EXMLReaderInvalidStructure::kErrorCode);
+  EXPECT_EQ(parser.ParseError()->Reason(),
+            u"An element read as a whole holds more than 1048576 nodes or 16777216 characters.");
+  EXPECT_FALSE(parser.ReadNextChildNode(node));  // nothing more is read
+
+  // A start tag of too many attributes, and a tree of few nodes that spans too much text.
+  std::string header = "<a";
+  for (int32_t i = 0; i < cXmlMaxReadNodes; ++i) header += " x" + std::to_string(i) + "=''";
+  const std::string text(cXmlMaxValueLength - 16, 't');
+  const struct {
+    std::string Xml;
+    bool Header;
+  } cases[] = {{"<r>" + header + "/></r>", true},
+               {"<r><c><v>" + text + "</v><v>" + text + "</v><v>" + text + "</v></c></r>", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Header);
+    parser.InitXML_UTF8(c.Xml);
+    ASSERT_TRUE(parser.GoToPath(u"/r"));
+    ASSERT_TRUE(parser.SkipNextChildElementHeader(open));
+    EXPECT_FALSE(c.Header ? parser.ReadNextChildElementHeader(node, open) : parser.ReadNextChildNode(node));
+    ASSERT_TRUE(parser.ParseError());
+    EXPECT_EQ(parser.ParseError()->ErrorCode(), EXMLReaderInvalidStructure::kErrorCode);
+  }
+  parser.ReaderSettings().SetErrorHandling(ehRaise);
+  parser.InitXML_UTF8(cases[0].Xml);
+  ASSERT_TRUE(parser.GoToPath(u"/r"));
+  ASSERT_TRUE(parser.SkipNextChildElementHeader(open));
+  EXPECT_THROW(parser.ReadNextChildElementHeader(node, open), EXMLReaderInvalidStructure);
 }
