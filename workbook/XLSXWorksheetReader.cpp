@@ -75,7 +75,11 @@ struct TFormulaIndexItem {
 class TWorksheetPartReader {
  public:
   TWorksheetPartReader(TExportWorkSheet& aSheet, TWorksheetPartContext& aContext, bool& aCancel)
-      : fSheet(aSheet), fWorkbook(*aSheet.ExportObject()), fContext(aContext), fCancel(aCancel) {}
+      : fSheet(aSheet), fWorkbook(*aSheet.ExportObject()), fContext(aContext), fCancel(aCancel) {
+    fParser.SetOnPassOver([this] {
+      if (fCountPassOver) PassOver(1);
+    });
+  }
 
   void Read(TStream& aPart, int64_t aPartSize, const String& aPartName);
 
@@ -97,6 +101,11 @@ class TWorksheetPartReader {
   int32_t RowLimit() const;
   // Takes aCount padded objects from the load's budget.
   void Pad(int64_t aCount);
+  // Takes aCount nodes passed over from the same budget.
+  void PassOver(int64_t aCount);
+  void TakeFromBudget(int64_t aCount, const char16_t* aMessage);
+  // Skips the next child element, which counts as passed over with all it holds.
+  bool SkipChild();
 
   TExportWorkSheet& fSheet;
   TExportWorkbook& fWorkbook;
@@ -110,13 +119,27 @@ class TWorksheetPartReader {
   // Cells of the last row read: the next row's cell list is made that large at once.
   int32_t fLastRowCells = 0;
   bool fStopRows = false;
+  bool fCountPassOver = true;
   String fTextBuffer;
 };
 
-void TWorksheetPartReader::Pad(int64_t aCount) {
+void TWorksheetPartReader::TakeFromBudget(int64_t aCount, const char16_t* aMessage) {
   if (aCount <= 0) return;
-  if (aCount > fContext.PaddingLeft) throw EExportFileException(u"The workbook holds more cells than can be read.");
+  if (aCount > fContext.PaddingLeft) throw EExportFileException(aMessage);
   fContext.PaddingLeft -= aCount;
+}
+
+void TWorksheetPartReader::Pad(int64_t aCount) {
+  TakeFromBudget(aCount, u"The workbook holds more cells than can be read.");
+}
+
+void TWorksheetPartReader::PassOver(int64_t aCount) {
+  TakeFromBudget(aCount, u"The workbook holds more data than can be read.");
+}
+
+bool TWorksheetPartReader::SkipChild() {
+  PassOver(1);
+  return fParser.SkipNextChildNode();
 }
 
 int32_t TWorksheetPartReader::RowLimit() const {
@@ -139,6 +162,8 @@ void TWorksheetPartReader::Read(TStream& aPart, int64_t aPartSize, const String&
     }
     PXMLNode node = nullptr;
     if (name == u"sheetPr" || name == u"sheetFormatPr" || name == u"sheetViews" || name == u"cols") {
+      // A writer puts each of them here once; any more only overwrite what the first set.
+      PassOver(1);
       if (!fParser.ReadNextChildNode(node)) return;
       if (name == u"sheetPr")
         ReadSheetPr(*node);
@@ -148,7 +173,7 @@ void TWorksheetPartReader::Read(TStream& aPart, int64_t aPartSize, const String&
         ReadSheetViews(fSheet.WindowSettings(), *node);
       else
         ReadColumns(*node);
-    } else if (!fParser.SkipNextChildNode()) {
+    } else if (!SkipChild()) {
       return;
     }
   }
@@ -237,8 +262,9 @@ void TWorksheetPartReader::ReadSheetData(int64_t aPartSize) {
     String name;
     int32_t rowsSinceCleanUp = 0;
     while (!fStopRows && fParser.GoToNextChildElement(name)) {
+      // No writer puts anything but rows here.
       if (name != u"row") {
-        if (!fParser.SkipNextChildNode()) break;
+        if (!SkipChild()) break;
         continue;
       }
       ReadSheetRow();
@@ -280,10 +306,14 @@ void TWorksheetPartReader::ReadSheetRow() {
       Pad(RowLimit() - rows.Count());
       rows.GetER(RowLimit() - 1);
       fStopRows = true;
+    } else {
+      PassOver(1);
     }
     if (open) fParser.GoToPath(u"..");
     return;
   }
+  // A row that comes again, or goes back, makes no new row: writers never write one.
+  if (number <= rows.Count()) PassOver(1);
   Pad(number - 1 - rows.Count());
   TExportRow& row = *rows.GetER(number - 1);
   if (AttributeBoolean(ValueOr(attributes[1]), false))
@@ -299,7 +329,10 @@ void TWorksheetPartReader::ReadSheetRow() {
   if (cells.Count() == 0 && fLastRowCells > 0) cells.SetCapacity(fLastRowCells);
   PXMLNode cell = nullptr;
   while (fParser.ReadNextChildNode(cell)) {
-    if (cell->NodeType() != ntElement) continue;
+    if (cell->NodeType() != ntElement) {
+      PassOver(1);
+      continue;
+    }
     ++fCellCounter;
     ReadCell(row, *cell);
   }
@@ -325,12 +358,17 @@ void TWorksheetPartReader::ReadCell(TExportRow& aRow, TXMLNode& aNode) {
   if (const String* reference = attributes[0]) {
     col = ColumnIndexFromReference(*reference);
     // Four letters or more name a column past the sheet's end, like XFE and beyond.
-    if (col < 0 && std::any_of(reference->begin(), reference->end(), [](char16_t c) {
-          return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
-        }))
+    if (col >= kMaxSheetCols || (col < 0 && std::any_of(reference->begin(), reference->end(), [](char16_t c) {
+                                   return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+                                 }))) {
+      PassOver(1);
       return;
+    }
   }
-  if (col >= kMaxSheetCols || (col < 0 && cells.Count() >= kMaxSheetCols)) return;
+  // The cell goes to its column, or after the cells there; a row holds no more cells
+  // than a sheet has columns.
+  if (std::max(col, cells.Count()) >= kMaxSheetCols)
+    throw EExportFileException(u"A row of the workbook holds more cells than a sheet has columns.");
   Pad(col - cells.Count());
   while (cells.Count() < col) aRow.AddCellEmpty();
 
@@ -399,7 +437,12 @@ void TWorksheetPartReader::ReadFormula(TExportCell& aCell, const TXMLNode& aForm
 }
 
 void TWorksheetPartReader::ReadOtherData() {
-  if (!fParser.GoToPath(u"/worksheet")) return;
+  // The rows that the row limit left unread belong to the sheet: they are no data passed
+  // over but the rest of its sheet data, whatever its size.
+  fCountPassOver = false;
+  const bool found = fParser.GoToPath(u"/worksheet");
+  fCountPassOver = true;
+  if (!found) return;
   String name;
   using TReadElement = void (TWorksheetPartReader::*)(const TXMLNode&);
   static const std::map<std::u16string_view, TReadElement> kReaders{
@@ -410,8 +453,9 @@ void TWorksheetPartReader::ReadOtherData() {
     const auto reader = kReaders.find(name);
     PXMLNode node = nullptr;
     if (reader == kReaders.end()) {
-      if (!fParser.SkipNextChildNode()) return;
+      if (!SkipChild()) return;
     } else {
+      PassOver(1);
       if (!fParser.ReadNextChildNode(node)) return;
       (this->*reader->second)(*node);
     }

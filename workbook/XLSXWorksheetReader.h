@@ -15,9 +15,11 @@ class TXLSXSharedStrings_Import;
 class TZipArchive;
 
 // The empty rows, columns and cells that one load may pad in before a reference (a few
-// hundred megabytes of model). Past it the load ends in EExportFileException, so that a
-// small hostile file of far-apart references cannot exhaust the host's memory; what a
-// file holds itself is bounded by the size of its parts.
+// hundred megabytes of model), and the nodes of its worksheet parts that it may pass over
+// without building anything from them (a fraction of a second). Past it the load ends in
+// EExportFileException, so that a small hostile file of far-apart references cannot
+// exhaust the host's memory, nor one of a vast number of elements that no writer puts
+// there keep the host busy; what a file holds itself is bounded by the size of its parts.
 inline constexpr int64_t kMaxPaddedObjects = int64_t(1) << 21;
 
 struct TWorksheetPartContext {
@@ -27,7 +29,7 @@ struct TWorksheetPartContext {
   const TExporterXLSX_ThemeColors& ThemeColors;
   TExporterXLSX_StyleSheet& StyleSheet;
   int32_t DigitWidth;  // pixels of a digit in the workbook's standard font
-  int64_t PaddingLeft = kMaxPaddedObjects;  // shared by the sheets of one load
+  int64_t PaddingLeft = kMaxPaddedObjects;  // shared by the sheets of one load, padding and passing over
 };
 
 // aPart is the decompressed stream of the part named aPartName, aPartSize its
