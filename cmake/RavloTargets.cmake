@@ -79,13 +79,18 @@ function(ravlo_tests name)
   endif()
   add_executable(${name} ${src})
   target_link_libraries(${name} PRIVATE ${A_DEPS} gtest gtest_main)
-  target_compile_definitions(${name} PRIVATE RAVLO_FIXTURES_DIR="${RAVLO_FIXTURES_DIR}")
+  target_compile_definitions(${name} PRIVATE RAVLO_FIXTURES_DIR="${RAVLO_FIXTURES_DIR}"
+                                             RAVLO_LARGE_FIXTURES_DIR="${RAVLO_LARGE_FIXTURES_DIR}")
   add_test(NAME ${name} COMMAND ${name})
 endfunction()
 
 # Fixtures are addressed from the test programs; under Wine the Unix root is drive Z:.
+# The large ones are written into the build tree by the fixture script (tests/CMakeLists.txt).
+set(RAVLO_LARGE_FIXTURES_PATH "${CMAKE_BINARY_DIR}/large-fixtures")
 if(RAVLO_WIN32)
   set(RAVLO_FIXTURES_DIR "Z:${CMAKE_SOURCE_DIR}/tests/fixtures")
+  set(RAVLO_LARGE_FIXTURES_DIR "Z:${RAVLO_LARGE_FIXTURES_PATH}")
 else()
   set(RAVLO_FIXTURES_DIR "${CMAKE_SOURCE_DIR}/tests/fixtures")
+  set(RAVLO_LARGE_FIXTURES_DIR "${RAVLO_LARGE_FIXTURES_PATH}")
 endif()

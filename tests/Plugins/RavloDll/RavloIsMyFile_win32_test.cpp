@@ -63,3 +63,20 @@ TEST_F(RavloIsMyFile, FilesThatOnlyPretendToBeWorkbooksAnswerFailedOrNo) {
   // The plug-in still answers afterwards.
   EXPECT_EQ(IsMyFile(Fixture("cutting-lists/layout-a.xlsx")), aprOK);
 }
+
+TEST_F(RavloIsMyFile, SmallWorkbooksThatInflateToWhatNoWriterWritesAnswerFailedOrNo) {
+  // Written into the build tree by the fixture script (make_xlsx_fixtures.py --large).
+  const struct {
+    const char* File;
+    TArpResult Expected;
+  } cases[] = {
+      {"strings-bomb.xlsx", aprFailed},      // the shared strings are more than a load may cut
+      {"empty-strings-bomb.xlsx", aprFailed},
+      {"loose-cells-bomb.xlsx", aprFailed},  // sheet data of nothing but cells outside rows
+      {"wide-row-bomb.xlsx", aprFailed},     // a row of more cells than a sheet has columns
+      {"many-sheets.xlsx", aprNo},           // read whole: a hundred thousand sheets are no cutting list
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(IsMyFile(std::string(RAVLO_LARGE_FIXTURES_DIR "/") + c.File), c.Expected) << c.File;
+  EXPECT_EQ(IsMyFile(Fixture("cutting-lists/layout-a.xlsx")), aprOK);
+}
