@@ -1,5 +1,6 @@
 #include "XlsxDump.h"
 
+#include <charconv>
 #include <cstdio>
 #include <string>
 
@@ -39,6 +40,13 @@ void WriteJsonText(std::ostream& aOut, std::u16string_view aText) {
   aOut << out << '"';
 }
 
+// The shortest text that reads back to the same double: plain or with an exponent,
+// whichever is shorter.
+std::string NumberText(double aValue) {
+  char text[32];
+  return std::string(text, std::to_chars(text, text + sizeof text, aValue).ptr);
+}
+
 const char* VisibilityName(TExportWorkSheetVisibility aVisibility) {
   switch (aVisibility) {
     case ewvHidden: return "ewvHidden";
@@ -56,7 +64,7 @@ void WriteCell(std::ostream& aOut, int32_t aSheet, int32_t aRow, int32_t aCol, T
   } else if (auto* boolean = dynamic_cast<TExportCellBoolean*>(&aCell)) {
     aOut << ",\"bool\":" << (boolean->BoolValue() ? "true" : "false");
   } else if (auto* number = dynamic_cast<TExportCellCustomNumber*>(&aCell)) {
-    aOut << ",\"value\":" << StringToUtf8(InvariantFloatToStr(number->Value()));
+    aOut << ",\"value\":" << NumberText(number->Value());
   }
   if (aCell.FormulaAssigned()) {
     aOut << ",\"formula\":";

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -48,7 +50,7 @@ std::vector<std::string> ExpectedLines(const std::string& aName) {
 // Every line the writer fixed is printed, in the writer's order.
 TEST_F(XlsxDump, PrintsWhatEachWriterPutIn) {
   for (const char* name : {"openpyxl-basic", "openpyxl-1904", "xlsxwriter-basic", "xlsxwriter-1904", "handmade-cells",
-                           "handmade-strings", "handmade-styles", "handmade-package", "handmade-limits",
+                           "handmade-numbers", "handmade-strings", "handmade-styles", "handmade-package", "handmade-limits",
                            "handmade-rows", "handmade-otherdata", "xlsxwriter-otherdata"}) {
     SCOPED_TRACE(name);
     const TResult result = Run({Fixture(std::string(name) + ".xlsx")});
@@ -62,6 +64,28 @@ TEST_F(XlsxDump, PrintsWhatEachWriterPutIn) {
       if (at == result.Lines.size()) break;
       ++at;
     }
+  }
+}
+
+// A number is printed as the shortest text that reads back to the same double.
+TEST_F(XlsxDump, NumbersReadBackToTheSameDouble) {
+  const TResult result = Run({Fixture("handmade-numbers.xlsx")});
+  ASSERT_EQ(result.ExitCode, 0) << result.Error;
+  const struct {
+    int Col;
+    const char* Text;
+    double Value;
+  } cases[] = {{0, "9007199254740992", 9007199254740992.0}, {1, "100.0000000000001", 100.0000000000001},
+               {2, "0.30000000000000004", 0.1 + 0.2},      {3, "1e+16", 1e16},
+               {6, "5e-324", 5e-324},                      {8, "-2.5", -2.5}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Text);
+    const std::string start = "{\"sheet\":0,\"row\":0,\"col\":" + std::to_string(c.Col) +
+                              ",\"class\":\"TExportCellNumber\",\"value\":" + c.Text + ",";
+    EXPECT_NE(std::find_if(result.Lines.begin(), result.Lines.end(),
+                           [&](const std::string& aLine) { return aLine.rfind(start, 0) == 0; }),
+              result.Lines.end());
+    EXPECT_EQ(std::strtod(c.Text, nullptr), c.Value);
   }
 }
 
