@@ -165,3 +165,29 @@ inline TBenchPackage GenerateXlsxPackage(int aRows) {
   return {zip.Finish(), {"xl/_rels/workbook.xml.rels", "xl/workbook.xml", "xl/styles.xml", "xl/sharedStrings.xml",
                          "xl/worksheets/sheet1.xml"}};
 }
+
+// A workbook of aSheets sheets whose parts are missing (each reads as an empty sheet), every
+// tenth with a name of the workbook's and one of its own: what costs a load in proportion
+// to its sheet count.
+inline TBenchPackage GenerateSheetsPackage(int aSheets) {
+  const std::string main = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
+  const std::string rel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+  const std::string pkg = "http://schemas.openxmlformats.org/package/2006/relationships";
+  std::string sheets, names, rels;
+  for (int i = 0; i < aSheets; ++i) {
+    const std::string n = std::to_string(i), id = "rId" + std::to_string(i + 1);
+    sheets += "<sheet name=\"S" + n + "\" sheetId=\"" + std::to_string(i + 1) + "\" r:id=\"" + id + "\"/>";
+    rels += "<Relationship Id=\"" + id + "\" Type=\"" + rel + "/worksheet\" Target=\"worksheets/sheet" +
+            std::to_string(i + 1) + ".xml\"/>";
+    if (i % 10 == 0)
+      names += "<definedName name=\"G" + n + "\">S" + n + "!$A$1</definedName><definedName name=\"L" + n +
+               "\" localSheetId=\"" + n + "\">S" + n + "!$B$2</definedName>";
+  }
+  TBenchZipWriter zip;
+  zip.Add("xl/workbook.xml", "<?xml version=\"1.0\"?><workbook xmlns=\"" + main + "\" xmlns:r=\"" + rel +
+                                 "\"><sheets>" + sheets + "</sheets><definedNames>" + names +
+                                 "</definedNames></workbook>");
+  zip.Add("xl/_rels/workbook.xml.rels", "<?xml version=\"1.0\"?><Relationships xmlns=\"" + pkg + "\">" + rels +
+                                            "</Relationships>");
+  return {zip.Finish(), {"xl/workbook.xml", "xl/_rels/workbook.xml.rels"}};
+}

@@ -2,9 +2,10 @@
 // only inflating its parts, a full read, and a read as recognition does it (ten rows,
 // nothing after the sheet data); beside them the walk of the sheet part with the
 // sequential parser alone (each row's start tag, each cell as a small tree, no model),
-// which tells the parsing from the model's share of a full read. With an argument
-// (inflate, walk, full or recognise) only that read runs, so that the peak memory
-// printed belongs to it alone.
+// which tells the parsing from the model's share of a full read; and last the
+// recognition's read of workbooks of 10000 and of 100000 empty sheets, whose ratio shows
+// how a load grows with its sheet count. With an argument (inflate, walk, full, recognise
+// or sheets) only that read runs, so that the peak memory printed belongs to it alone.
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -140,6 +141,19 @@ int main(int argc, char** argv) {
     std::printf("full read:      %8.3f s  (%d rows)  peak %.0f MB\n", full, result.Rows, PeakMegabytes());
   }
   if (inflate > 0 && full > 0) std::printf("full read / inflate only: %.2f\n", full / inflate);
+  if (only.empty() || only == "sheets") {
+    double tenThousand = 0;
+    for (const int sheets : {10000, 100000}) {
+      const TBenchPackage many = GenerateSheetsPackage(sheets);
+      TCountingStream manyStream;
+      manyStream.WriteBuffer(many.Bytes.data(), static_cast<int32_t>(many.Bytes.size()));
+      const double seconds = BestSeconds(3, [&] { ReadWorkbook(manyStream, 10, true); });
+      if (sheets == 10000) tenThousand = seconds;
+      std::printf("%6d sheets:  %8.3f s  (%.1f MB compressed, %.1f times the time of 10000)  peak %.0f MB\n", sheets,
+                  seconds, static_cast<double>(many.Bytes.size()) / (1024 * 1024), seconds / tenThousand,
+                  PeakMegabytes());
+    }
+  }
   std::printf("(memory before the reads: %.0f MB)\n", base);
 
   FinalizeExportVcl();
