@@ -12,6 +12,7 @@
 #include "FormFixture.h"
 #include "ui/Action.h"
 #include "ui/ImageList.h"
+#include "uPKLinkLabel.h"
 #include "uPKNotebook.h"
 
 namespace {
@@ -284,7 +285,7 @@ TEST_F(GlyphButton, TheActionGivesItsGroupAndTheGlyphFromItsImages) {
 }  // namespace
 
 namespace {
-// Glyph buttons in each state on a notebook page, themed and plain, as
+// Glyph buttons in each state and a link label on a notebook page, themed and plain, as
 // a person sees them (saved when RAVLO_SHOTS names a folder).
 class ButtonGallery : public FormFixture {
  protected:
@@ -311,6 +312,11 @@ class ButtonGallery : public FormFixture {
     fButtons[5]->SetAllowAllUp(true);
     fButtons[5]->SetGroupIndex(1);
     fButtons[5]->SetDown(true);
+    fLink = new TPKLinkLabel(&Form());
+    fLink->SetParent(page);
+    fLink->SetBounds(16, 170, 200, 24);
+    fLink->SetCaption(u"www.ravlo.example");
+    fLink->SetLinkType(ltHTML);
     ShowForm();
     fButtons[4]->SetFocus();
     Pump();
@@ -327,9 +333,11 @@ class ButtonGallery : public FormFixture {
     EXPECT_FALSE(IsWindowEnabled(fButtons[2]->Handle()));
     EXPECT_TRUE(fButtons[5]->Down());
     EXPECT_FALSE(fButtons[3]->Active());  // another button has the focus
+    EXPECT_TRUE(IsShown(*fLink));
   }
 
   std::vector<TPKGlyphButton*> fButtons;
+  TPKLinkLabel* fLink = nullptr;
 };
 
 TEST_F(ButtonGallery, Themed) {

@@ -8,6 +8,8 @@
 
 #include "FormFixture.h"
 #include "ui/Bitmap.h"
+#include "ui/Button.h"
+#include "ui/Edit.h"
 
 namespace {
 // down, pressed, hover, focus, active, enabled
@@ -132,6 +134,56 @@ TEST_F(PictureButton, SpaceReturnAndTheAcceleratorClick) {
   EXPECT_EQ(SendMessageW(button->Handle(), CM_DIALOGCHAR, 'g', 0), 1);
   EXPECT_EQ(SendMessageW(button->Handle(), CM_DIALOGCHAR, 'x', 0), 0);
   EXPECT_EQ(fClicks.Senders.size(), 3u);
+}
+
+TEST_F(PictureButton, TheDefaultButtonTakesReturnUnlessAnotherButtonHasTheFocus) {
+  TPKPictureButton* ok = AddButton(8, u"OK");
+  ok->SetDefault(true);
+  TPKPictureButton* other = AddButton(80, u"Other");
+  other->SetTabStop(true);
+  TPKPictureButton* cancel = AddButton(150, u"Cancel");
+  cancel->SetCancel(true);
+  auto* edit = new TEdit(&Form());
+  edit->SetParent(&Form());
+  edit->SetBounds(8, 60, 100, 22);
+  auto* push = new TButton(&Form());
+  push->SetParent(&Form());
+  push->SetBounds(120, 60, 75, 25);
+  push->SetCaption(u"Push");
+  push->SetOnClick(fClicks.Event());
+  ShowForm();
+
+  edit->SetFocus();
+  Pump();
+  EXPECT_TRUE(ok->Active());
+  Type(VK_RETURN);
+  EXPECT_EQ(fClicks.Senders, (std::vector<TObject*>{ok}));
+  Type(VK_ESCAPE);
+  EXPECT_EQ(fClicks.Senders, (std::vector<TObject*>{ok, cancel}));
+  // Return with a shift key held is no dialog key for the buttons.
+  Type(VK_RETURN, true);
+  EXPECT_EQ(fClicks.Senders.size(), 2u);
+
+  fClicks.Senders.clear();
+  other->SetFocus();
+  Pump();
+  EXPECT_FALSE(ok->Active());
+  EXPECT_TRUE(other->Active());
+  Type(VK_RETURN);
+  EXPECT_EQ(fClicks.Senders, (std::vector<TObject*>{other}));
+
+  fClicks.Senders.clear();
+  push->SetFocus();
+  Pump();
+  EXPECT_FALSE(ok->Active());
+  Type(VK_RETURN);
+  EXPECT_EQ(fClicks.Senders, (std::vector<TObject*>{push}));
+
+  edit->SetFocus();
+  Pump();
+  EXPECT_TRUE(ok->Active());
+  ok->SetDefault(false);
+  EXPECT_FALSE(ok->Active());
 }
 
 TEST_F(PictureButton, EachStateHasItsOwnPictureFilledOnce) {
