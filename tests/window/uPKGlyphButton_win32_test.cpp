@@ -188,7 +188,7 @@ TEST_F(GlyphButton, TheGlyphIsFadedUnlessHoveredOrFocusedAndGreyWhenDisabled) {
   button->SetBounds(8, 8, 60, 40);
   button->SetColor(RGB(255, 255, 255));
   button->Glyph().Assign(*SolidGlyph(16, RGB(255, 0, 0)));
-  ShowForm();
+  // Neither hovered nor focused.
   button->NeedPicture();
   EXPECT_PRED2(Near, FacePixel(button->Picture(), 30, 20), RGB(255, 102, 102));  // 60 % over white
   button->SetHovered(true);
@@ -317,8 +317,10 @@ class ButtonGallery : public FormFixture {
     fLink->SetBounds(16, 170, 200, 24);
     fLink->SetCaption(u"www.ravlo.example");
     fLink->SetLinkType(ltHTML);
+    SetCursorPos(0, 0);  // away from the form
     ShowForm();
     fButtons[4]->SetFocus();
+    fButtons[0]->SetHovered(true);
     Pump();
   }
 
@@ -333,6 +335,7 @@ class ButtonGallery : public FormFixture {
     EXPECT_FALSE(IsWindowEnabled(fButtons[2]->Handle()));
     EXPECT_TRUE(fButtons[5]->Down());
     EXPECT_FALSE(fButtons[3]->Active());  // another button has the focus
+    EXPECT_TRUE(fButtons[0]->Hovered());
     EXPECT_TRUE(IsShown(*fLink));
   }
 
