@@ -19,3 +19,6 @@ bool IsLeapYear(int32_t aYear);
 bool TryDecodeDateTime(TDateTime aValue, TDateTimeParts& aParts);
 
 constexpr double MSecsPerDay = 86400000.0;
+
+// The local date and time now.
+TDateTime Now();

@@ -63,7 +63,17 @@ struct TBitmapInfo {
   RGBQUAD Colors[256];
 };
 
-void FillDefaultColors(TBitmapInfo& aInfo, TPixelFormat aFormat) {
+// The colour table of a new bitmap: aPalette's entries when one is given, else black and
+// white or the halftone colours; the masks of a 15- or 16-bit one.
+void FillDefaultColors(TBitmapInfo& aInfo, TPixelFormat aFormat, HPALETTE aPalette) {
+  const UINT tableSize = aFormat == pf1bit ? 2 : aFormat == pf4bit ? 16 : aFormat == pf8bit ? 256 : 0;
+  if (aPalette != nullptr && tableSize != 0) {
+    PALETTEENTRY entries[256]{};
+    const UINT count = GetPaletteEntries(aPalette, 0, tableSize, entries);
+    for (UINT i = 0; i < count; ++i) aInfo.Colors[i] = {entries[i].peBlue, entries[i].peGreen, entries[i].peRed, 0};
+    aInfo.Header.biClrUsed = tableSize;
+    return;
+  }
   if (aFormat == pf1bit) {
     aInfo.Colors[1] = {255, 255, 255, 0};
     aInfo.Header.biClrUsed = 2;
@@ -130,7 +140,7 @@ void TBitmap::Recreate(int aWidth, int aHeight, TPixelFormat aFormat) {
     info.Header.biPlanes = 1;
     info.Header.biBitCount = static_cast<WORD>(BitsPerPixel(aFormat));
     info.Header.biCompression = BI_RGB;
-    FillDefaultColors(info, aFormat);
+    FillDefaultColors(info, aFormat, BitsPerPixel(aFormat) <= 8 ? fPalette : nullptr);
     bitmap = CreateDIBSection(nullptr, reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS, &bits, nullptr, 0);
     if (bitmap == nullptr) throw EOutOfResources(std::string_view("Out of system resources"));
     std::memset(bits, 0, static_cast<size_t>(Stride(aWidth, aFormat)) * static_cast<size_t>(aHeight));

@@ -57,7 +57,10 @@ void TCanvas::RequireTools() {
     SetBkColor(fHandle, static_cast<COLORREF>(~ColorToRGB(fBrush->Color()) & 0xFFFFFF));
     SetBkMode(fHandle, TRANSPARENT);
   }
-  SetROP2(fHandle, fPen->Mode() + 1);  // R2_BLACK is 1
+  static constexpr int kRops[] = {R2_BLACK,       R2_WHITE,       R2_NOP,        R2_NOT,       R2_COPYPEN,  R2_NOTCOPYPEN,
+                                  R2_MERGEPENNOT, R2_MASKPENNOT,  R2_MERGENOTPEN, R2_MASKNOTPEN, R2_MERGEPEN, R2_NOTMERGEPEN,
+                                  R2_MASKPEN,     R2_NOTMASKPEN,  R2_XORPEN,     R2_NOTXORPEN};
+  SetROP2(fHandle, kRops[fPen->Mode()]);
   fToolsSelected = true;
 }
 

@@ -26,14 +26,6 @@ bool FromSystemTime(const SYSTEMTIME& aTime, TDateTime& aValue) {
   aValue = date >= 0 ? date + time : date - time;
   return true;
 }
-
-TDateTime Now() {
-  SYSTEMTIME now;
-  GetLocalTime(&now);
-  TDateTime value = 0;
-  FromSystemTime(now, value);
-  return value;
-}
 }  // namespace
 
 TDateTimePicker::TDateTimePicker(TComponent* aOwner) : TWinControl(aOwner), fDateTime(Now()) {

@@ -1,9 +1,10 @@
 #pragma once
-// Events of the window layer: a handler is either a method bound to its object, which
-// keeps the pair (object, method) as its identity, so that a hook can tell whether a
-// handler is already its own, or any callable, which has no identity.
+// Events of the window layer: a handler is either a method bound to its object, whose
+// identity is the pair (object, method), so that a hook can tell whether a handler is
+// already its own, or any callable, whose copies share one identity.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <type_traits>
 #include <utility>
 
@@ -19,7 +20,7 @@ class TEvent {
   template <class F>
     requires(std::is_invocable_v<F&, TArgs...> && !std::is_same_v<std::decay_t<F>, TEvent> &&
              !std::is_same_v<std::decay_t<F>, std::nullptr_t>)
-  TEvent(F aHandler) : fHandler(std::move(aHandler)) {}
+  TEvent(F aHandler) : fHandler(std::move(aHandler)), fIdentity(std::make_shared<char>()) {}
 
   // The method aMethod of aObject, e.g. TEvent<TObject*>::Of<&TMyForm::OkClick>(this).
   template <auto aMethod, class T>
@@ -37,9 +38,10 @@ class TEvent {
   // The method's identity: nullptr for a callable that is not a bound method.
   const void* Code() const { return fCode; }
   const void* Data() const { return fData; }
-  // Both are the same method of the same object.
+  // Both are the same method of the same object, or copies of the same callable.
   bool SameMethod(const TEvent& aOther) const {
-    return fCode != nullptr && fCode == aOther.fCode && fData == aOther.fData;
+    if (fCode != nullptr) return fCode == aOther.fCode && fData == aOther.fData;
+    return fIdentity != nullptr && fIdentity == aOther.fIdentity;
   }
 
  private:
@@ -49,6 +51,7 @@ class TEvent {
   };
 
   std::function<void(TArgs...)> fHandler;
+  std::shared_ptr<const char> fIdentity;  // of a callable
   const void* fCode = nullptr;
   const void* fData = nullptr;
 };

@@ -24,5 +24,6 @@ void TCustomGroupBox::AdjustClientRect(TRect& aRect) {
   SelectObject(dc, old);
   ReleaseDC(nullptr, dc);
   aRect.Top += metrics.tmHeight;
-  aRect.Inflate(-1, -1);
+  // Inside the frame's two lines (one with a flat look).
+  aRect.Inflate(Ctl3D() ? -2 : -1, Ctl3D() ? -2 : -1);
 }

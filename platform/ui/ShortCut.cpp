@@ -23,7 +23,7 @@ String KeyName(uint16_t aKey) {
 }  // namespace
 
 TShortCut ShortCut(uint16_t aKey, TShiftState aShift) {
-  if ((aKey & 0xFF00) != 0) return scNone;
+  if ((aKey & 0xFF00) != 0) return 0;
   TShortCut result = aKey;
   if (aShift.Contains(ssShift)) result |= scShift;
   if (aShift.Contains(ssCtrl)) result |= scCtrl;

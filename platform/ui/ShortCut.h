@@ -8,12 +8,11 @@
 
 using TShortCut = uint16_t;
 
-inline constexpr TShortCut scNone = 0;
 inline constexpr TShortCut scShift = 0x2000;
 inline constexpr TShortCut scCtrl = 0x4000;
 inline constexpr TShortCut scAlt = 0x8000;
 
-// aKey plus the Shift, Ctrl and Alt of aShift; scNone when aKey has bits above the low byte.
+// aKey plus the Shift, Ctrl and Alt of aShift; 0 (no short cut) when aKey has bits above the low byte.
 TShortCut ShortCut(uint16_t aKey, TShiftState aShift);
 // The key (low byte) and the Shift, Ctrl and Alt that aShortCut holds.
 void ShortCutToKey(TShortCut aShortCut, uint16_t& aKey, TShiftState& aShift);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ctime>
 
 namespace {
 
@@ -47,3 +48,21 @@ TEST(DateTime, TimesRoundToTheMillisecond) {
 }
 
 }  // namespace
+
+TEST(DateTime, NowIsTheLocalDateAndTimeOfTheClock) {
+  // The C library's local time, to the second, before and after: Now lies between them.
+  const auto localNow = [] {
+    const time_t seconds = time(nullptr);
+    const tm local = *localtime(&seconds);
+    TDateTime date = 0, time = 0;
+    TryEncodeDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, date);
+    TryEncodeTime(local.tm_hour, local.tm_min, local.tm_sec < 60 ? local.tm_sec : 59, 0, time);
+    return date + time;
+  };
+  const TDateTime before = localNow();
+  const TDateTime now = Now();
+  const TDateTime after = localNow();
+  constexpr double second = 1.0 / 86400.0;
+  EXPECT_GE(now, before - second);
+  EXPECT_LE(now, after + second);
+}

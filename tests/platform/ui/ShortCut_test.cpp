@@ -29,5 +29,5 @@ TEST(ShortCut, KeyAndShiftStateRoundTripAndText) {
   }
   // Mouse buttons are no part of a short cut; a key above the low byte gives none.
   EXPECT_EQ(ShortCut('A', {ssLeft, ssCtrl}), scCtrl + 'A');
-  EXPECT_EQ(ShortCut(0x1A5, {}), scNone);
+  EXPECT_EQ(ShortCut(0x1A5, {}), 0);
 }

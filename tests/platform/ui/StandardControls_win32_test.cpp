@@ -9,11 +9,16 @@
 #include <string>
 #include <vector>
 
+#include "Bevel.h"
+#include "Bitmap.h"
 #include "DatePicker.h"
 #include "Edit.h"
 #include "Form.h"
+#include "GroupBox.h"
+#include "Image.h"
 #include "Label.h"
 #include "ListView.h"
+#include "Panel.h"
 #include "UiTesting.h"
 
 namespace {
@@ -221,4 +226,85 @@ TEST(DatePicker, DateAndTimeOfDayAndOnChangeFromTheKeyboard) {
   SendMessageW(form->Handle(), WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&change));
   EXPECT_EQ(changes, 1);
   EXPECT_DOUBLE_EQ(picker.DateTime(), 45001 + 31 + 0.25);  // 2023-04-16 06:00, as the window holds it
+}
+
+namespace {
+class TContainersForm : public TForm {
+ public:
+  explicit TContainersForm(TComponent* aOwner) : TForm(aOwner) {
+    SetCaption(u"Containers");
+    SetClientSize(360, 240);
+    header = new TPanel(this);
+    header->SetParent(this);
+    header->SetAlign(alTop);
+    header->SetHeight(60);
+    header->SetColor(clWhite);
+    header->SetBevelOuter(bvNone);
+    logo = new TImage(this);
+    logo->SetParent(header);
+    logo->SetBounds(10, 5, 80, 50);
+    logo->SetCenter(true);
+    auto* red = new TBitmap(40, 20, pf24bit);
+    red->Canvas().Brush().SetColor(clRed);
+    red->Canvas().FillRect({0, 0, 40, 20});
+    logo->Picture().SetGraphic(red);
+    delete red;
+    line = new TBevel(this);
+    line->SetParent(this);
+    line->SetBounds(0, 62, 360, 2);
+    line->SetShape(bsTopLine);
+    group = new TGroupBox(this);
+    group->SetParent(this);
+    group->SetBounds(10, 70, 200, 100);
+    group->SetCaption(u"Project:");
+    inside = new TEdit(this);
+    inside->SetParent(group);
+    inside->SetAlign(alClient);
+    footer = new TPanel(this);
+    footer->SetParent(this);
+    footer->SetAlign(alBottom);
+    footer->SetHeight(40);
+    footer->SetCaption(u"Panel caption");
+    footer->SetBevelInner(bvLowered);
+  }
+  TPanel *header, *footer;
+  TImage* logo;
+  TBevel* line;
+  TGroupBox* group;
+  TEdit* inside;
+};
+
+COLORREF ScreenPixel(TWinControl& aControl, int aX, int aY) {
+  RedrawWindow(aControl.Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_ERASE);
+  HDC dc = GetDC(aControl.Handle());
+  const COLORREF color = GetPixel(dc, aX, aY);
+  ReleaseDC(aControl.Handle(), dc);
+  return color;
+}
+}  // namespace
+
+TEST(Containers, AlignedPanelsBevelsGroupBoxAndImageLieAndPaintWhereTheySay) {
+  std::unique_ptr<TContainersForm> form(CreateComponent<TContainersForm>(nullptr));
+  form->Show();
+  EXPECT_EQ(form->header->BoundsRect(), Bounds(0, 0, 360, 60));
+  EXPECT_EQ(form->footer->BoundsRect(), Bounds(0, 200, 360, 40));
+  // The group box's child fills the box inside the frame and below the caption.
+  const TRect inside = form->inside->BoundsRect();
+  EXPECT_GT(inside.Top, 8);
+  EXPECT_GT(inside.Left, 0);
+  EXPECT_LT(inside.Right, 200);
+  EXPECT_EQ(WindowText(form->group->Handle()), u"Project:");
+  EXPECT_EQ(WindowText(form->footer->Handle()), u"Panel caption");
+  PumpMessages();
+  // The white header with the centred red picture; the bevel's shadow line on the form.
+  EXPECT_EQ(ScreenPixel(*form->header, 300, 30), RGB(255, 255, 255));
+  EXPECT_EQ(ScreenPixel(*form->header, 50, 30), RGB(255, 0, 0));
+  EXPECT_EQ(ScreenPixel(*form->header, 15, 30), RGB(255, 255, 255));  // outside the centred picture
+  EXPECT_EQ(ScreenPixel(*form, 100, 62), static_cast<COLORREF>(ColorToRGB(clBtnShadow)));
+  EXPECT_EQ(ScreenPixel(*form, 100, 63), static_cast<COLORREF>(ColorToRGB(clBtnHighlight)));
+  // The footer's outer bevel is raised (light at its top-left), the inner one inside it lowered.
+  EXPECT_EQ(ScreenPixel(*form->footer, 0, 0), static_cast<COLORREF>(ColorToRGB(clBtnHighlight)));
+  EXPECT_EQ(ScreenPixel(*form->footer, 1, 1), static_cast<COLORREF>(ColorToRGB(clBtnShadow)));
+  EXPECT_EQ(ScreenPixel(*form->footer, 359, 39), static_cast<COLORREF>(ColorToRGB(clBtnShadow)));
+  PauseForScreenshot("containers");
 }
