@@ -58,6 +58,14 @@ inline String WriteLangTestFile(const std::filesystem::path& aPath, const std::s
   return aPath.u16string();
 }
 
+// The language manager takes a name as Windows does: one that begins with a backslash
+// is absolute, and the native file stream reads backslashes as slashes.
+inline String ManagerPath(String aPath) {
+  for (char16_t& c : aPath)
+    if (c == u'/') c = u'\\';
+  return aPath;
+}
+
 inline std::string ReadLangTestFile(const std::filesystem::path& aPath) {
   std::ifstream in(aPath, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

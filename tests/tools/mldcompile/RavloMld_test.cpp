@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "LangFileBytes.h"
+#include "uCrashReportTexts.h"
 #include "uPKWLangData.h"
 #include "uPKWLanguageInfos.h"
 
@@ -168,4 +169,13 @@ TEST_F(RavloMld, PolishTextsAreTheDesignTextsWithoutTheControlsSuffix) {
   for (int32_t id : {2, 3, 24, 25, 534, 535})
     for (int32_t l = 0; l < languages.Count(); ++l)
       EXPECT_NE(fData.Captions().GetCaption(languages.Items(l), id).back(), u':') << id;
+}
+
+TEST_F(RavloMld, HoldsEveryCrashReportKeyWithTheDefaultAsItsEnglishText) {
+  const TPKWLanguage* english = fData.Languages().LanguageByTag("en_US");
+  ASSERT_NE(english, nullptr);
+  for (const TCrashReportText& text : CrashReportDefaults()) {
+    ASSERT_GE(fData.Captions().IndexByName(text.Key), 0) << text.Key;
+    EXPECT_EQ(fData.Captions().GetCaption(english, std::string(text.Key)), text.Default) << text.Key;
+  }
 }

@@ -1,0 +1,7 @@
+#include "CrashSettings.h"
+
+namespace {
+TCrashModuleSettings gSettings;
+}  // namespace
+
+TCrashModuleSettings& CrashModuleSettings() { return gSettings; }
