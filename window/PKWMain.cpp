@@ -37,7 +37,8 @@ TPKWMain::TPKWMain(TComponent* aOwner)
   InstallHooks();
 }
 
-TPKWMain::~TPKWMain() = default;
+// A manager freed without delete (a member, a local) has not run BeforeDestruction.
+TPKWMain::~TPKWMain() { RemoveHooks(); }
 
 void TPKWMain::BeforeDestruction() {
   theOnUpdateCaptions.reset();

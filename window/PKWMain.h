@@ -5,7 +5,8 @@
 // language-bound controls of the forms that the application object owns. It owns the
 // user profile on which the controls' rights are evaluated, and hooks the application's
 // exception event and the screen's active-control and active-form events, each time
-// calling the handler that was there before and putting it back when it goes.
+// calling the handler that was there before and putting it back when it goes (a manager
+// that goes while a later one still hooks hands that one its own predecessors instead).
 //
 // Outside Windows there are no application, screen or control objects: nothing is
 // hooked, and the language change reaches only the manager's own events.
@@ -27,6 +28,14 @@
 #include "rtl/Format.h"
 #include "ui/Application.h"
 #endif
+
+// A bound text of a control: the caption identifier (-1: none), the text the control was
+// designed with, and what the control adds after the language file's text.
+struct TPKWTextData {
+  int32_t Id = -1;
+  String DefText;
+  String Suffix;
+};
 
 class TPKWMain : public TComponent {
  public:
@@ -148,6 +157,10 @@ class TPKWMain : public TComponent {
   TExceptionEvent fOldOnException;
 #endif
   bool fHooked = false;
+  // The managers hooked right before and right after this one (nil: none), so that one
+  // that goes before a later one leaves the chain without a handler pointing at it.
+  TPKWMain* fHookedBefore = nullptr;
+  TPKWMain* fHookedAfter = nullptr;
   String fLanguageFile;
   TPKWLanguage* fCurrentLanguage = nullptr;
   std::unique_ptr<TPKWTranslations> theTranslations;

@@ -10,6 +10,9 @@
 
 namespace {
 constexpr LRESULT kPKWControlAnswer = 1288;  // what a bound control answers PKW_QUERYCONTROL
+
+// The manager whose hooks are installed now; the others chain to it.
+TPKWMain* gLastHookedManager = nullptr;
 }  // namespace
 
 bool IsPKWControl(TObject* aObject) {
@@ -32,17 +35,31 @@ void TPKWMain::InstallHooks() {
   fOldActiveFormChange = Screen->OnActiveFormChange();
   Screen->SetOnActiveFormChange(TNotifyEvent::Of<&TPKWMain::ActiveFormChanged>(this));
   fHooked = true;
+  fHookedBefore = gLastHookedManager;
+  if (fHookedBefore) fHookedBefore->fHookedAfter = this;
+  gLastHookedManager = this;
 }
 
 void TPKWMain::RemoveHooks() {
   if (!fHooked) return;
   fHooked = false;
-  // Put back whatever is installed now: a later hook that did not restore us is dropped too.
-  if (Screen) {
-    Screen->SetOnActiveFormChange(fOldActiveFormChange);
-    Screen->SetOnActiveControlChange(fOldActiveControlChange);
+  if (fHookedAfter) {
+    // A later manager calls our handlers as its previous ones: it calls ours instead.
+    fHookedAfter->fOldOnException = fOldOnException;
+    fHookedAfter->fOldActiveControlChange = fOldActiveControlChange;
+    fHookedAfter->fOldActiveFormChange = fOldActiveFormChange;
+    fHookedAfter->fHookedBefore = fHookedBefore;
+  } else {
+    // Put back whatever is installed now: a later hook that did not restore us is dropped too.
+    if (Screen) {
+      Screen->SetOnActiveFormChange(fOldActiveFormChange);
+      Screen->SetOnActiveControlChange(fOldActiveControlChange);
+    }
+    if (Application) Application->SetOnException(fOldOnException);
+    gLastHookedManager = fHookedBefore;
   }
-  if (Application) Application->SetOnException(fOldOnException);
+  if (fHookedBefore) fHookedBefore->fHookedAfter = fHookedAfter;
+  fHookedBefore = fHookedAfter = nullptr;
 }
 
 void TPKWMain::UpdateApplicationForms() {
@@ -65,6 +82,8 @@ void TPKWMain::ActiveFormChanged(TObject*) {
 void TPKWMain::ApplicationException(TObject* aSender, const std::exception& aException) {
   if (fOldOnException) fOldOnException(aSender, aException);
   if (fOnException) fOnException(aSender, aException);
+  // With nobody to hear of it the exception goes where it would without the hook.
+  if (!fOldOnException && !fOnException) TApplication::DebugOutputException(aException);
 }
 
 int TPKWMain::MessageBox(int32_t aCaptionId, int32_t aTitleId, int32_t aFlags) {

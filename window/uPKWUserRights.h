@@ -50,3 +50,34 @@ class TPKWUserProfile : public TPersistent {
   String fName;
   String fLogin;
 };
+
+#ifdef _WIN32
+class TControl;
+
+// For which groups a control is visible and for which it may be enabled. The control is
+// told of every change with PKW_UPDATERIGHTS through its own message dispatch (windowed or
+// graphic alike) and then sets its Visible and Enabled itself.
+class TPKWControlRights : public TPersistent {
+ public:
+  RAVLO_CLASS_INFO()
+  TPKWControlRights(TControl* aControl, TPKWUserGroups aVisibleRight, TPKWUserGroups aEnabledRight);
+
+  TControl* Control() const { return fControl; }
+  TPKWUserGroups VisibleRight() const { return fVisibleRight; }
+  TPKWUserGroups EnabledRight() const { return fEnabledRight; }
+  // Each stores a different value and tells the control; an equal one changes nothing.
+  void SetVisibleRight(TPKWUserGroups aValue);
+  void SetEnabledRight(TPKWUserGroups aValue);
+
+  // From other rights: copies both and tells the control even when nothing changed. Any
+  // other source raises EConvertError.
+  void Assign(const TPersistent& aSource) override;
+
+ private:
+  void Changed();
+
+  TControl* fControl;
+  TPKWUserGroups fVisibleRight;
+  TPKWUserGroups fEnabledRight;
+};
+#endif

@@ -128,6 +128,7 @@ TEST_F(CrashReportTextsTest, BindingAnotherManagerDropsTheFirst) {
   first.reset();  // no longer bound: freeing it changes nothing
   EXPECT_EQ(GetCrashReportText("cLangMadExceptMsg"), u"");
   second->SetLanguageFile(fFile);
+  second->SetCurrentLanguage(second->Translations().Languages().LanguageById(0x0415));
   EXPECT_EQ(GetCrashReportText("cLangMadExceptMsg"), u"pl:An application error occurred.");
 }
 
@@ -143,6 +144,7 @@ TEST_F(CrashReportTextsTest, AssistantsGetTheTextsOfTheirKeysExceptEditsAndImage
 
   auto manager = std::make_unique<TPKWMain>(nullptr);
   manager->SetLanguageFile(fFile);
+  manager->SetCurrentLanguage(manager->Translations().Languages().LanguageById(0x0415));
   BindCrashReportTexts(manager.get());
   EXPECT_EQ(Describe(CreateCrashAssistant(ContactAssistant())),
             "pl:Send bug report / pl:Contact details: [pl:Your name:] [cLangMadYourEmail] [pl:Remember me] "
