@@ -73,6 +73,11 @@ class TBasicAction : public TComponent {
   TComponent* fActionComponent = nullptr;
 };
 
+// A client's click (a control's, a menu item's): its own OnClick when that is not the
+// action's handler; else the action, through aLink with aClient as the one that started it;
+// else OnClick.
+void ClickClient(TComponent* aClient, const TNotifyEvent& aOnClick, TBasicActionLink* aLink);
+
 class TContainedActionLink : public TBasicActionLink {
  public:
   virtual bool IsCaptionLinked() { return false; }

@@ -38,6 +38,17 @@ void TBasicActionLink::Change() {
   if (fOnChange) fOnChange(fAction);
 }
 
+void ClickClient(TComponent* aClient, const TNotifyEvent& aOnClick, TBasicActionLink* aLink) {
+  TBasicAction* action = aLink != nullptr ? aLink->Action() : nullptr;
+  if (aOnClick && action != nullptr && !aOnClick.SameMethod(action->OnExecute())) {
+    aOnClick(aClient);
+  } else if (action != nullptr) {
+    aLink->Execute(aClient);
+  } else if (aOnClick) {
+    aOnClick(aClient);
+  }
+}
+
 // --- TBasicAction
 
 TBasicAction::TBasicAction(TComponent* aOwner) : TComponent(aOwner) {}

@@ -79,6 +79,7 @@ class TCanvas : public TPersistent {
   // The same with an extra constant opacity (255 = as drawn by Draw).
   void Draw(int aX, int aY, TGraphic& aGraphic, uint8_t aOpacity);
   void StretchDraw(const TRect& aRect, TGraphic& aGraphic);
+  void StretchDraw(const TRect& aRect, TGraphic& aGraphic, uint8_t aOpacity);
   // Copies aSource's aSourceRect into aDest with CopyMode.
   void CopyRect(const TRect& aDest, TCanvas& aSource, const TRect& aSourceRect);
 

@@ -220,11 +220,13 @@ void TCanvas::Draw(int aX, int aY, TGraphic& aGraphic, uint8_t aOpacity) {
   Changed();
 }
 
-void TCanvas::StretchDraw(const TRect& aRect, TGraphic& aGraphic) {
+void TCanvas::StretchDraw(const TRect& aRect, TGraphic& aGraphic) { StretchDraw(aRect, aGraphic, 255); }
+
+void TCanvas::StretchDraw(const TRect& aRect, TGraphic& aGraphic, uint8_t aOpacity) {
   if (aGraphic.Empty()) return;
   RequireTools();
   Changing();
-  aGraphic.Draw(*this, aRect, 255);
+  aGraphic.Draw(*this, aRect, aOpacity);
   Changed();
 }
 

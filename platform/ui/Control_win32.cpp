@@ -501,16 +501,7 @@ void TControl::InitiateAction() {
 
 // --- events
 
-void TControl::Click() {
-  // A handler of its own (not the action's) wins; else the action runs.
-  if (fOnClick && Action() != nullptr && !fOnClick.SameMethod(Action()->OnExecute())) {
-    fOnClick(this);
-  } else if (fActionLink) {
-    fActionLink->Execute(this);
-  } else if (fOnClick) {
-    fOnClick(this);
-  }
-}
+void TControl::Click() { ClickClient(this, fOnClick, fActionLink.get()); }
 
 void TControl::DblClick() {
   if (fOnDblClick) fOnDblClick(this);

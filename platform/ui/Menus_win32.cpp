@@ -109,15 +109,7 @@ void TMenuItem::ActionChange(TObject* aSender, bool aCheckDefaults) {
   if (!aCheckDefaults || !fOnClick) fOnClick = action->OnExecute();
 }
 
-void TMenuItem::Click() {
-  if (fOnClick && Action() != nullptr && !fOnClick.SameMethod(Action()->OnExecute())) {
-    fOnClick(this);
-  } else if (fActionLink) {
-    fActionLink->Execute(this);
-  } else if (fOnClick) {
-    fOnClick(this);
-  }
-}
+void TMenuItem::Click() { ClickClient(this, fOnClick, fActionLink.get()); }
 
 void TMenuItem::Notification(TComponent* aComponent, TOperation aOperation) {
   TComponent::Notification(aComponent, aOperation);

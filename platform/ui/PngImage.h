@@ -1,6 +1,8 @@
 #pragma once
 // PNG pictures (the logos and glyphs are PNG resources of the module), decoded by the
 // Windows imaging component into 32-bit pixels with premultiplied alpha and drawn with it.
+// A picture that cannot be read (not a PNG, damaged, larger than 32767 pixels a side or
+// 256 MiB of pixels) raises EPngError and leaves the image as it was.
 #include <windows.h>
 
 #include <memory>

@@ -92,14 +92,6 @@ class TTestForm : public TForm {
   TBox* inner;
   TMark* mark;
 };
-
-COLORREF PixelAt(TWinControl& aControl, int aX, int aY) {
-  UpdateWindow(aControl.Handle());
-  HDC dc = GetDC(aControl.Handle());
-  const COLORREF color = GetPixel(dc, aX, aY);
-  ReleaseDC(aControl.Handle(), dc);
-  return color;
-}
 }  // namespace
 
 TEST(Controls, FormBuiltInCodeLoadsItsComponentsThenCreatesShowsAndFreesItsWindows) {
@@ -134,9 +126,9 @@ TEST(Controls, FormBuiltInCodeLoadsItsComponentsThenCreatesShowsAndFreesItsWindo
 
   // The boxes paint themselves, the graphic mark is painted by its parent over the box.
   PumpMessages();
-  EXPECT_EQ(PixelAt(*form->outer, 5, 5), RGB(0, 0, 255));
-  EXPECT_EQ(PixelAt(*form->outer, 30, 30), RGB(255, 0, 0));
-  EXPECT_EQ(PixelAt(*form->inner, 25, 25), RGB(0, 255, 0));
+  EXPECT_EQ(ScreenPixel(*form->outer, 5, 5), RGB(0, 0, 255));
+  EXPECT_EQ(ScreenPixel(*form->outer, 30, 30), RGB(255, 0, 0));
+  EXPECT_EQ(ScreenPixel(*form->inner, 25, 25), RGB(0, 255, 0));
 
   HWND outerWindow = form->outer->Handle();
   gEvents.clear();

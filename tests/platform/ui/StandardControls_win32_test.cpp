@@ -273,14 +273,6 @@ class TContainersForm : public TForm {
   TGroupBox* group;
   TEdit* inside;
 };
-
-COLORREF ScreenPixel(TWinControl& aControl, int aX, int aY) {
-  RedrawWindow(aControl.Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_ERASE);
-  HDC dc = GetDC(aControl.Handle());
-  const COLORREF color = GetPixel(dc, aX, aY);
-  ReleaseDC(aControl.Handle(), dc);
-  return color;
-}
 }  // namespace
 
 TEST(Containers, AlignedPanelsBevelsGroupBoxAndImageLieAndPaintWhereTheySay) {

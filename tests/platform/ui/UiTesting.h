@@ -138,6 +138,15 @@ class TScript {
   size_t fNext = 0;
 };
 
+// The colour that a control's window shows at (aX, aY) once it has painted all of itself.
+inline COLORREF ScreenPixel(TWinControl& aControl, int aX, int aY) {
+  RedrawWindow(aControl.Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_ERASE);
+  HDC dc = GetDC(aControl.Handle());
+  const COLORREF color = GetPixel(dc, aX, aY);
+  ReleaseDC(aControl.Handle(), dc);
+  return color;
+}
+
 // With RAVLO_PAUSE set, shows the windows as they are for a few seconds, so that a person
 // can take a screenshot of the screen (xwd -root); aWhat names the moment on stderr.
 inline void PauseForScreenshot(const char* aWhat) {
