@@ -8,6 +8,7 @@
 // Without CaseSensitive, strings are compared by their ASCII lower-case form.
 #include <algorithm>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -59,7 +60,7 @@ class THashCore {
   TItem* Scan(uint32_t aScanKey, TSame aSame) const {
     for (int32_t i = 0; i < fNextItemId; ++i)
       if (fScanKeys[static_cast<size_t>(i)] == aScanKey && aSame(*fItems[static_cast<size_t>(i)]))
-        return fItems[static_cast<size_t>(i)].get();
+        return fItems[static_cast<size_t>(i)];
     return nullptr;
   }
   // The record for a new string at index Count, out of the chains (while scanning, below
@@ -91,7 +92,7 @@ class THashCore {
   // The record that the next new string will take over (kept from a clear or a
   // deletion), or nil when a new one is to be allocated.
   const TItem* SpareItem() const {
-    return static_cast<size_t>(fNextItemId) < fItems.size() ? fItems[static_cast<size_t>(fNextItemId)].get() : nullptr;
+    return static_cast<size_t>(fNextItemId) < fItems.size() ? fItems[static_cast<size_t>(fNextItemId)] : nullptr;
   }
 
   // The record for a new string at index Count, linked into its bucket (not while scanning).
@@ -121,6 +122,7 @@ class THashCore {
     if (aFullClear) {
       fNextItemId = 0;
       fItems.clear();
+      fRecords.clear();
       fLastHashI = 0;
       Grow();
     } else {
@@ -143,7 +145,9 @@ class THashCore {
     if (aValue == fCaseSensitive) return;
     if (fNextItemId > 0) throw Exception(String(aError));
     fCaseSensitive = aValue;
-    fItems.clear();  // the spare records' hashes belong to the other key form
+    // The spare records' hashes belong to the other key form.
+    fItems.clear();
+    fRecords.clear();
   }
 
   void BeginDelete() { ++fBlockDelete; }
@@ -167,7 +171,7 @@ class THashCore {
   // The record at index Count: a spare one, else a new one.
   TItem& NextRecord() {
     if (fNextItemId == INT32_MAX) throw EListError(u"List capacity exceeded");
-    if (static_cast<size_t>(fNextItemId) == fItems.size()) fItems.push_back(std::make_unique<TItem>());
+    if (static_cast<size_t>(fNextItemId) == fItems.size()) fItems.push_back(&fRecords.emplace_back());
     return *fItems[static_cast<size_t>(fNextItemId)];
   }
   // The table never has more buckets than 32 bits count.
@@ -200,7 +204,10 @@ class THashCore {
   }
 
   bool fCaseSensitive = true;
-  std::vector<std::unique_ptr<TItem>> fItems;  // live records first, spare ones behind
+  // The records lie in the blocks of fRecords (one allocation per block, not per string);
+  // fItems orders them: live records first, spare ones behind.
+  std::deque<TItem> fRecords;
+  std::vector<TItem*> fItems;
   int32_t fNextItemId = 0;
   int32_t fMaxItemsBeforeGrowBuckets = 0;
   std::vector<TItem*> fBuckets;
