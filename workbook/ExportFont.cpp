@@ -38,8 +38,17 @@ bool TExportFontStyle::AllAuto() const {
 }
 
 String TExportFontStyle::FootPrint() const {
-  return IntToStr(fBold) + u";" + IntToStr(fUnderline) + u";" + IntToStr(fItalic) + u";" + IntToStr(fEscapement) +
-         u";" + IntToStr(fStrikeOut);
+  String text;
+  AppendFootPrint(text);
+  return text;
+}
+
+void TExportFontStyle::AppendFootPrint(String& aText) const {
+  for (const int64_t field : {int64_t(fBold), int64_t(fUnderline), int64_t(fItalic), int64_t(fEscapement)}) {
+    aText += IntToStr(field);
+    aText += u';';
+  }
+  aText += IntToStr(fStrikeOut);
 }
 
 TExportFont::TExportFont(const String& aName, TColor aColor, TFontStyles aStyles, int32_t aSize)
@@ -59,5 +68,15 @@ bool TExportFont::SameAs(const TExportFont& aOther) const {
 }
 
 String TExportFont::FootPrint() const {
-  return IntToStr(fSize) + u";" + fStyle.FootPrint() + u";" + IntToStr(fColor) + u";" + fName;
+  // Built in one string: the unique font table takes a footprint for every style it merges.
+  String text;
+  text.reserve(48 + fName.size());
+  text += IntToStr(fSize);
+  text += u';';
+  fStyle.AppendFootPrint(text);
+  text += u';';
+  text += IntToStr(fColor);
+  text += u';';
+  text += fName;
+  return text;
 }

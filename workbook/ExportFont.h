@@ -38,6 +38,7 @@ class TExportFontStyle {
   bool AllAuto() const;
   // "Bold;Underline;Italic;Escapement;StrikeOut" as ordinals.
   String FootPrint() const;
+  void AppendFootPrint(String& aText) const;
 
  private:
   TExportFontStyleBIS fBold = efsAuto;

@@ -26,7 +26,9 @@ void TExportWorkSheet::DoCreate() {
   fStyle->SetFontName(workbook->DefaultFontName()).SetFontSize(10);
   // Shared through the font table, so that new cells share it too.
   fStyle->MergeBack();
-  fTitle = String(sWorksheet) + u" " + IntToStr(static_cast<int64_t>(IndexInList()) + 1);
+  const String number = IntToStr(static_cast<int64_t>(IndexInList()) + 1);
+  fTitle.reserve(sWorksheet.size() + 1 + number.size());
+  fTitle.append(sWorksheet).append(1, u' ').append(number);
   fPageSettings = std::make_unique<TExportPageSettings>(this);
   fWindowSettings = std::make_unique<TExportWindowSettings>(this);
 }
@@ -173,7 +175,7 @@ void TExportWorkSheets::Move(int32_t aCurIndex, int32_t aNewIndex) {
 
 void TExportWorkSheets::Clear() {
   if (Count() == 0) return;
-  if (fExportObject) {
+  if (fExportObject && fExportObject->NamedCells().Count() > 0) {
     std::unordered_set<const TExportWorkSheet*> sheets;
     const int32_t count = Count();
     for (int32_t i = 0; i < count; ++i) sheets.insert(GetWS(i));

@@ -30,25 +30,35 @@ String PartNameOfTarget(const String& aTarget) {
   return u"xl/" + aTarget;
 }
 
+// The value of an attribute where the document holds it (empty when the element lacks
+// it): a part of a hundred thousand sheets is read without a copy of every value.
+const String& AttributeOf(const TXMLNode& aNode, const String& aName) {
+  static const String empty;
+  PXMLNode attribute = nullptr;
+  return aNode.FindAttribute(aName, attribute) ? aNode.OwnerDocument()->GetString(attribute->NodeValueId()) : empty;
+}
+
 void ReadWorkbookRels(TZipArchive& aArchive, TWorkSheetInfoList& aInfos) {
   TXMLDocument document;
   LoadPartDocument(aArchive, u"xl/_rels/workbook.xml.rels", document, wsTrim);
   IXMLNodeList relationships;
   if (!document.Node()->SelectNodes(u"Relationships/Relationship", relationships)) return;
+  const String type = u"Type", id = u"Id", target = u"Target";
   for (PXMLNode relationship : *relationships) {
-    if (relationship->GetAttribute(u"Type") != kWorksheetRelationship) continue;
-    aInfos.Add(relationship->GetAttribute(u"Id"), PartNameOfTarget(relationship->GetAttribute(u"Target")));
+    if (AttributeOf(*relationship, type) != kWorksheetRelationship) continue;
+    aInfos.Add(AttributeOf(*relationship, id), PartNameOfTarget(AttributeOf(*relationship, target)));
   }
 }
 
 void ReadWorkbookSheets(TXMLNode& aDocumentNode, TWorkSheetInfoList& aInfos) {
   IXMLNodeList sheets;
   if (!aDocumentNode.SelectNodes(u"workbook/sheets/sheet", sheets)) return;
+  const String id = u"r:id", name = u"name", stateName = u"state";
   for (PXMLNode sheet : *sheets) {
-    TWorkSheetInfo* info = aInfos.Find(sheet->GetAttribute(u"r:id"));
+    TWorkSheetInfo* info = aInfos.Find(AttributeOf(*sheet, id));
     if (!info) continue;
-    info->Title = DecodeEscapedChars(sheet->GetAttribute(u"name"));
-    const String state = sheet->GetAttribute(u"state");
+    info->Title = DecodeEscapedChars(AttributeOf(*sheet, name));
+    const String& state = AttributeOf(*sheet, stateName);
     info->Visibility = state == u"hidden" ? ewvHidden : state == u"veryHidden" ? ewvVeryHidden : ewvVisible;
   }
 }

@@ -14,10 +14,10 @@ int32_t TWorkSheetInfo::Order() const {
   return any ? static_cast<int32_t>(value) : SheetId + 1;
 }
 
-TWorkSheetInfo& TWorkSheetInfoList::Add(const String& aRelId, const String& aFilename) {
+TWorkSheetInfo& TWorkSheetInfoList::Add(const String& aRelId, String aFilename) {
   auto info = std::make_unique<TWorkSheetInfo>();
   info->RelId = aRelId;
-  info->Filename = aFilename;
+  info->Filename = std::move(aFilename);
   fByRelId.try_emplace(info->RelId, info.get());
   fItems.push_back(std::move(info));
   return *fItems.back();

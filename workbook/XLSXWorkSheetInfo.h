@@ -23,7 +23,7 @@ struct TWorkSheetInfo {
 
 class TWorkSheetInfoList {
  public:
-  TWorkSheetInfo& Add(const String& aRelId, const String& aFilename);
+  TWorkSheetInfo& Add(const String& aRelId, String aFilename);
   // The first entry with exactly this relationship id, or nil.
   TWorkSheetInfo* Find(const String& aRelId);
   TWorkSheetInfo& GetI(int32_t aIndex) { return *fItems[static_cast<size_t>(aIndex)]; }

@@ -496,6 +496,7 @@ const TZipHeader& TZipArchive::GetFileInfo(int32_t aIndex) const {
 
 int32_t TZipArchive::FindFile(const String& aFileName) {
   if (aFileName.empty()) Fail(u"File name must not be empty");
+  if (aFileName.find(u'\\') == String::npos) return fFilesIndex.StringIndexOf(aFileName);
   String name = aFileName;
   std::replace(name.begin(), name.end(), u'\\', u'/');
   return fFilesIndex.StringIndexOf(name);
