@@ -225,14 +225,12 @@ TEST(XmlSeqParser, OneReadBuildsABoundedTreeOrEndsInTheStructureError) {
             u"An element read as a whole holds more than 1048576 nodes or 16777216 characters.");
   EXPECT_FALSE(parser.ReadNextChildNode(node));  // nothing more is read
 
-  // A start tag of too many attributes, and a tree of few nodes that spans too much text.
-  std::string header = "<a";
-  for (int32_t i = 0; i < cXmlMaxReadNodes; ++i) header += " x" + std::to_string(i) + "=''";
+  // A start tag and a tree of few nodes that span too much text.
   const std::string text(cXmlMaxValueLength - 16, 't');
   const struct {
     std::string Xml;
     bool Header;
-  } cases[] = {{"<r>" + header + "/></r>", true},
+  } cases[] = {{"<r><a x='" + text + "' y='" + text + "' z='" + text + "'/></r>", true},
                {"<r><c><v>" + text + "</v><v>" + text + "</v><v>" + text + "</v></c></r>", false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Header);
