@@ -74,6 +74,8 @@ TEST_F(RavloIsMyFile, SmallWorkbooksThatInflateToWhatNoWriterWritesAnswerFailedO
       {"empty-strings-bomb.xlsx", aprFailed},
       {"loose-cells-bomb.xlsx", aprFailed},  // sheet data of nothing but cells outside rows
       {"wide-row-bomb.xlsx", aprFailed},     // a row of more cells than a sheet has columns
+      {"repeated-cell-bomb.xlsx", aprFailed},  // the same, going back to A1 again and again
+      {"deep-cell-bomb.xlsx", aprNo},        // a cell too large to read ends the rows: an empty row
       {"many-sheets.xlsx", aprNo},           // read whole: a hundred thousand sheets are no cutting list
   };
   for (const auto& c : cases)
