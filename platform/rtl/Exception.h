@@ -20,6 +20,7 @@ class Exception : public std::exception {
 // The run-time library's own failures.
 class EListError : public Exception { using Exception::Exception; };
 class EConvertError : public Exception { using Exception::Exception; };
+class EInvalidCast : public Exception { using Exception::Exception; };
 class EStreamError : public Exception { using Exception::Exception; };
 class EReadError : public EStreamError { using EStreamError::EStreamError; };
 class EWriteError : public EStreamError { using EStreamError::EStreamError; };
