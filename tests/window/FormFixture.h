@@ -84,6 +84,15 @@ class FormFixture : public ::testing::Test {
     SetKeys(false, false);
   }
 
+  // A control of class T on the form, which owns it, at the given bounds.
+  template <class T>
+  T* Place(int aLeft, int aTop, int aWidth, int aHeight) {
+    T* control = new T(fForm.get());
+    control->SetParent(fForm.get());
+    control->SetBounds(aLeft, aTop, aWidth, aHeight);
+    return control;
+  }
+
   static bool IsShown(TWinControl& aControl) {
     return aControl.HandleAllocated() && IsWindowVisible(aControl.Handle()) != FALSE;
   }
