@@ -141,7 +141,6 @@ TEST(Dialog, ShowModalTabsReturnAndEscapeGiveTheButtonsResultWithTheOwnerDisable
     EXPECT_EQ(Focus(), dialog->eName->Handle());
     EXPECT_EQ(Screen->ActiveControl(), dialog->eName);
     EXPECT_EQ(Screen->ActiveForm(), dialog);
-    PauseForScreenshot("dialog");
   });
   for (int i = 0; i < 5; ++i) {
     script.Add([&] {
@@ -200,17 +199,48 @@ TEST(Dialog, AnExceptionInAClickHandlerReachesOnExceptionWhileTheModalLoopGoesOn
   script.Add([&] { ClickControl(*dialog->bApply); });
   script.Add([&] { PressKey(VK_SPACE); });  // a second click, from the keyboard, on the focused button
   script.Add([&] { visibleAfterFailure = IsWindowVisible(dialog->Handle()) != FALSE; });
+  // With no handler the exception's class and message go to the debugger, and the loop goes on.
+  std::vector<std::string> debugged;
+  script.Add([&] {
+    Application->SetOnException(nullptr);
+    TDebugOutputCapture debugger;
+    ClickControl(*dialog->bApply);
+    debugged = debugger.Lines();
+  });
   script.Add([&] { PressKey(VK_ESCAPE); });
   script.Start();
   EXPECT_EQ(dialog->ShowModal(), mrCancel);
-  Application->SetOnException(nullptr);
-  EXPECT_EQ(clicks, 2);
+  EXPECT_EQ(clicks, 3);
   EXPECT_EQ(handled, (std::vector<std::string>{"the host refused", "the host refused"}));
+  EXPECT_EQ(debugged, (std::vector<std::string>{"Exception: the host refused"}));
   EXPECT_TRUE(visibleAfterFailure);
+}
+
+TEST(Dialog, TheMinimumTrackingSizeAFormAnswersHoldsForItsWindow) {
+  struct TMinimumForm : TForm {
+    explicit TMinimumForm(TComponent* aOwner) : TForm(aOwner) { SetBounds(0, 0, 500, 400); }
+    void Dispatch(TMessage& aMessage) override {
+      if (aMessage.Msg == WM_GETMINMAXINFO) {
+        auto* info = reinterpret_cast<MINMAXINFO*>(aMessage.LParam);
+        info->ptMinTrackSize = {300, 200};
+        return;
+      }
+      TForm::Dispatch(aMessage);
+    }
+  };
+  std::unique_ptr<TMinimumForm> form(CreateComponent<TMinimumForm>(nullptr));
+  form->Show();
+  form->SetBounds(10, 10, 100, 100);
+  EXPECT_EQ(form->Width(), 300);
+  EXPECT_EQ(form->Height(), 200);
+  RECT window;
+  GetWindowRect(form->Handle(), &window);
+  EXPECT_EQ(window.right - window.left, 300);
 }
 
 TEST(Dialog, ShowModalOfAVisibleFormIsRefused) {
   std::unique_ptr<TTestDialog> dialog(CreateComponent<TTestDialog>(nullptr));
   dialog->Show();
+  PauseForScreenshot("dialog");
   EXPECT_THROW(dialog->ShowModal(), EInvalidOperation);
 }

@@ -152,6 +152,8 @@ inline COLORREF ScreenPixel(TWinControl& aControl, int aX, int aY) {
 inline void PauseForScreenshot(const char* aWhat) {
   char value[8];
   if (GetEnvironmentVariableA("RAVLO_PAUSE", value, sizeof value) == 0) return;
+  // Without a window manager nothing raises the active window over its owner.
+  if (HWND active = GetActiveWindow()) SetWindowPos(active, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   PumpMessages();
   fprintf(stderr, "screenshot: %s\n", aWhat);
   const DWORD end = GetTickCount() + 5000;
