@@ -120,6 +120,20 @@ std::vector<HWND> TWindowDriver::HostWindows() const {
   return windows;
 }
 
+std::optional<TMessageBoxView> TWindowDriver::ShownMessageBox() const {
+  for (HWND window : HostWindows()) {
+    if (WindowClass(window) != L"#32770") continue;
+    // The text is the dialog's longest label; the others are empty or hold the icon.
+    TMessageBoxView view{window, WindowText(window), {}};
+    for (HWND label : FindWindows(window, L"Static")) {
+      std::wstring text = WindowText(label);
+      if (text.size() > view.Text.size()) view.Text = std::move(text);
+    }
+    return view;
+  }
+  return std::nullopt;
+}
+
 void TWindowDriver::Settle() {
   ResetEvent(fSettled);
   // Input can only be on its way to a window that shows; without one, a posted
@@ -356,7 +370,8 @@ RECT ListCellRect(HWND aListView, int aRow, int aColumn) {
   RECT rect{};
   rect.top = aColumn;
   rect.left = aColumn == 0 ? LVIR_LABEL : LVIR_BOUNDS;
-  if (aRow < 0 || aRow >= ListRowCount(aListView) || !Ask(aListView, LVM_GETSUBITEMRECT, aRow, reinterpret_cast<LPARAM>(&rect)))
+  if (aRow < 0 || aRow >= ListRowCount(aListView) ||
+      !Ask(aListView, LVM_GETSUBITEMRECT, aRow, reinterpret_cast<LPARAM>(&rect)))
     throw EWindowDriver("the list view has no cell " + std::to_string(aRow) + ", " + std::to_string(aColumn));
   return rect;
 }

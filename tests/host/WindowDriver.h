@@ -12,10 +12,17 @@
 
 #include <atomic>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "rtl/Exception.h"
+
+// A message box as a person reads it.
+struct TMessageBoxView {
+  HWND Window;
+  std::wstring Title, Text;
+};
 
 // The driving could not go on: a window did not come, or the host's thread stopped
 // answering.
@@ -40,6 +47,8 @@ class TWindowDriver {
   // The host's thread and its top-level windows that show now, in z-order.
   DWORD HostThreadId() const { return fHostThreadId; }
   std::vector<HWND> HostWindows() const;
+  // The message box (a standard dialog) that the host's thread shows now, if any.
+  std::optional<TMessageBoxView> ShownMessageBox() const;
 
   // Returns once the host's thread has handled all input sent so far (and painted).
   void Settle();

@@ -152,16 +152,21 @@ TEST(WindowDriver, APersonWhoGivesUpClosesTheModalWindowAndIsHeard) {
   TDrivenWindow host;
   TWindowDriver driver;
   int answer = 0;
+  std::optional<TMessageBoxView> seen;
   try {
-    driver.RunWithPerson([&] { answer = MessageBoxW(host.Window, L"Stuck?", L"Test", MB_OKCANCEL); },
+    driver.RunWithPerson([&] { answer = MessageBoxW(host.Window, L"Stuck?", L"Test", MB_OKCANCEL | MB_ICONERROR); },
                          [&](TWindowDriver& aDriver) {
-                           aDriver.WaitFor("the message box", [] { return !FindWindows(nullptr, L"#32770").empty(); });
+                           aDriver.WaitFor("the message box",
+                                           [&] { return (seen = aDriver.ShownMessageBox()).has_value(); });
                            throw EWindowDriver("gave up");
                          });
     ADD_FAILURE() << "the person's failure was not raised";
   } catch (const EWindowDriver& e) {
     EXPECT_STREQ(e.what(), "gave up");
   }
+  ASSERT_TRUE(seen);
+  EXPECT_EQ(seen->Title, L"Test");
+  EXPECT_EQ(seen->Text, L"Stuck?");
   EXPECT_EQ(answer, IDCANCEL);
   EXPECT_TRUE(FindWindows(nullptr, L"#32770").empty());
 }

@@ -87,9 +87,9 @@ void Members(const TJSONValue& aValue, const std::string& aWhere, const std::set
 TItem Item(const TJSONValue& aValue, const std::string& aWhere, bool aIsBand) {
   TItem item;
   item.IsBand = aIsBand;
-  Members(aValue, aWhere,
-          aIsBand ? std::set<std::string>{"name", "width", "max_thickness"} : std::set<std::string>{"name", "thickness"},
-          aIsBand ? std::set<std::string>{"id"} : std::set<std::string>{"id", "kind", "width"},
+  using TNames = std::set<std::string>;
+  Members(aValue, aWhere, aIsBand ? TNames{"name", "width", "max_thickness"} : TNames{"name", "thickness"},
+          aIsBand ? TNames{"id"} : TNames{"id", "kind", "width"},
           [&](const std::string& aName, const TJSONValue& aMember, const std::string& aMemberWhere) {
             if (aName == "id") item.Id = Identifier(aMember, aMemberWhere);
             else if (aName == "name") {

@@ -12,21 +12,9 @@ std::string Utf8Of(const std::wstring& aText) { return StringToUtf8(FromWide(aTe
 
 std::wstring WideOf(const String& aText) { return std::wstring(WidePtr(aText), aText.size()); }
 
-// What a message box of the host's thread says, or nothing when none shows.
-std::wstring MessageShown(const TWindowDriver& aDriver) {
-  for (HWND window : aDriver.HostWindows()) {
-    if (WindowClass(window) != L"#32770") continue;
-    std::wstring text;
-    for (HWND label : FindWindows(window, L"Static"))
-      if (WindowText(label).size() > text.size()) text = WindowText(label);
-    return text.empty() ? L"(a message box)" : text;
-  }
-  return {};
-}
-
 void FailOnMessage(const TWindowDriver& aDriver) {
-  const std::wstring message = MessageShown(aDriver);
-  if (!message.empty()) throw EWindowDriver("the wizard says: " + Utf8Of(message));
+  if (const auto message = aDriver.ShownMessageBox())
+    throw EWindowDriver("the wizard says: " + Utf8Of(message->Text));
 }
 
 // The child of aList that stands over column aColumn of aRow: the combo placed there.
