@@ -1,6 +1,6 @@
 #include "WizardPerson.h"
 
-#include <algorithm>
+#include <cstdlib>
 
 #include "uPKWLangData.h"
 
