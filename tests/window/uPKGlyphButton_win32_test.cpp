@@ -206,6 +206,38 @@ TEST_F(GlyphButton, TheGlyphIsFadedUnlessHoveredOrFocusedAndGreyWhenDisabled) {
   EXPECT_PRED2(Near, FacePixel(button->Picture(), 30, 20), RGB(0, 0, 255));
 }
 
+// The faces of the button as the form's default button and as a plain one.
+std::pair<std::vector<uint8_t>, std::vector<uint8_t>> DefaultAndPlainFaces(TPKGlyphButton& aButton) {
+  auto bytes = [&] {
+    aButton.NeedPicture();
+    auto* face = dynamic_cast<TBitmap*>(aButton.Picture().Graphic());
+    std::vector<uint8_t> pixels;
+    for (int y = 0; face && y < face->Height(); ++y) {
+      auto* row = static_cast<const uint8_t*>(face->ScanLine(y));
+      pixels.insert(pixels.end(), row, row + 4 * face->Width());
+    }
+    return pixels;
+  };
+  aButton.SetDefault(true);
+  auto active = bytes();
+  aButton.SetDefault(false);
+  return {active, bytes()};
+}
+
+TEST_F(GlyphButton, TheDefaultButtonIsMarkedByTheThemeOnly) {
+  TLayoutButton* button = AddButton(u"OK");
+  ShowForm();
+  ASSERT_NE(GetFocus(), button->Handle());
+  auto [themedDefault, themedPlain] = DefaultAndPlainFaces(*button);
+  EXPECT_FALSE(themedDefault.empty());
+  EXPECT_NE(themedDefault, themedPlain);
+  FinalizePKUxTheme();
+  button->ClearAllPictures();
+  auto [plainDefault, plainPlain] = DefaultAndPlainFaces(*button);
+  EXPECT_FALSE(plainDefault.empty());
+  EXPECT_EQ(plainDefault, plainPlain);
+}
+
 // Everything that changes the look renders the faces anew.
 TEST_F(GlyphButton, EveryChangeOfTheLookClearsTheFaces) {
   TLayoutButton* button = AddButton(u"Look");
