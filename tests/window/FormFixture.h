@@ -20,6 +20,7 @@
 class FormFixture : public ::testing::Test {
  protected:
   void SetUp() override {
+    SetCursorPos(0, 0);  // the pointer away from the forms, so that nothing starts hovered
     InitializePKUxTheme();
     InitializeForms();
     fForm.reset(CreateComponent<TForm>(nullptr));

@@ -349,7 +349,6 @@ class ButtonGallery : public FormFixture {
     fLink->SetBounds(16, 170, 200, 24);
     fLink->SetCaption(u"www.ravlo.example");
     fLink->SetLinkType(ltHTML);
-    SetCursorPos(0, 0);  // away from the form
     ShowForm();
     fButtons[4]->SetFocus();
     fButtons[0]->SetHovered(true);
