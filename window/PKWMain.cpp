@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "rtl/Encoding.h"
+#include "rtl/FileName.h"
 #include "rtl/NumberText.h"
 #include "rtl/StrToInt.h"
 #include "uKvApplicationInfo.h"
@@ -19,11 +20,6 @@ bool IsAbsolute(const String& aName) {
          aName[1] == u':';
 }
 
-String ModuleFolder() {
-  String module = KvApplicationInfo ? KvApplicationInfo->ModuleName() : KvModuleFileName();
-  size_t delimiter = module.find_last_of(u"\\/:");
-  return delimiter == String::npos ? String() : module.substr(0, delimiter + 1);
-}
 }  // namespace
 
 TPKWMain::TPKWMain(TComponent* aOwner)
@@ -83,7 +79,7 @@ String TPKWMain::DecodeFileName(const String& aFileName) {
     result.replace(start, close - start + 1, PKWEnvironmentVariable(result.substr(start + 2, close - start - 2)));
     start = result.find(u"$(");
   }
-  return IsAbsolute(result) ? result : ModuleFolder() + result;
+  return IsAbsolute(result) ? result : ExtractFilePath(KvModuleFileName()) + result;
 }
 
 void TPKWMain::UpdateLanguage() {

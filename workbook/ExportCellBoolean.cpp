@@ -1,7 +1,7 @@
 #include "ExportCellBoolean.h"
 
 #include "InvariantText.h"
-#include "rtl/CharCase.h"
+#include "rtl/BoolStrs.h"
 
 RAVLO_DEFINE_CLASS(TExportCellBoolean, TExportCellCustomNumber);
 
@@ -15,8 +15,9 @@ TExportCell* TExportCellBoolean::SetSqlText(const String& aText) {
 String TExportCellBoolean::FormattedText() const { return BoolValue() ? u"True" : u"False"; }
 
 TExportCell* TExportCellBoolean::SetFormattedText(const String& aText) {
+  bool value;
   double number;
-  if (SameText(aText, u"true")) SetBoolValue(true);
+  if (TryBoolStrToBool(aText, value)) SetBoolValue(value);
   else if (InvariantTryStrToFloat(aText, number)) SetBoolValue(number != 0);
   else SetBoolValue(false);
   return this;

@@ -22,6 +22,7 @@ const String kTitleFontName = u"\u5B8B\u4F53";
 constexpr int32_t kTitleFontSize = 28;
 constexpr TColor kHeaderColor = 0xFFCC99;
 constexpr int32_t kFirstDataRow = 3;
+constexpr int32_t kTitleCaption = 22;  // the plug-in's title in the language file
 
 String Position(int32_t aRow, int32_t aCol) {
   return u"row " + AsciiToString(std::to_string(aRow + 1)) + u", column " + AsciiToString(std::to_string(aCol + 1));
@@ -165,8 +166,22 @@ TArRvlPlugin::TArRvlPlugin() : TArPluginBase(u"Ravlo", u"Ravlo", true, {feImport
 TArpResult TArRvlPlugin::DoInitialize(const String& aRegRoot, int32_t aLanguageId, IArdeno* aArdeno) {
   TArPluginBase::DoInitialize(aRegRoot, aLanguageId, aArdeno);
   if (!theMainUse) theMainUse = std::make_unique<TArRvlMainUse>();
+  SelectLanguage();
   thePlotterInfo = TInterfacePtr<IArPlotterInfo>(new TArPlotterInfo());
   return aprOK;
+}
+
+void TArRvlPlugin::DoSetLanguageId(int32_t aLanguageId) {
+  TArPluginBase::DoSetLanguageId(aLanguageId);
+  if (theMainUse) SelectLanguage();
+}
+
+void TArRvlPlugin::SelectLanguage() {
+  TPKWMain& manager = dmArRvlMain->PKWM();
+  TPKWLanguageList& languages = manager.Translations().Languages();
+  manager.SetCurrentLanguage(languages.LanguageById(theLanguageId));
+  if (manager.CurrentLanguage() == nullptr) manager.SetCurrentLanguage(languages.Default());
+  theTitle = manager.GetCaption(kTitleCaption);
 }
 
 TArpResult TArRvlPlugin::DoFinalize() {
@@ -180,7 +195,8 @@ IArPlotterInfo* TArRvlPlugin::DoGetPlotterInfo() { return thePlotterInfo.Get(); 
 TArpResult TArRvlPlugin::DoEnumExtensions(TArpExtensionType aType, IArEnumExtensionsCallback* aEnumCb) {
   if (aType != etImport) return aprOK;
   if (aEnumCb == nullptr) throw Exception(u"EnumExtensions needs a callback");
-  TWideString extension(u".xlsx"), description(theTitle);
+  const String title = theMainUse ? dmArRvlMain->PKWM().GetCaption(kTitleCaption) : theTitle;
+  TWideString extension(u".xlsx"), description(title);
   SafeCall(aEnumCb->AddExtension(aType, extension.Get(), description.Get()));
   return aprOK;
 }

@@ -28,13 +28,17 @@ class TArRvlPlugin : public TArPluginBase {
 
  protected:
   // Besides keeping what the host gives, takes this object's use of the library's data
-  // module (created by the first use) and makes a new plotter description; Finalize lets
-  // both go.
+  // module (created by the first use), selects the host's language and makes a new
+  // plotter description; Finalize lets both go.
   TArpResult DoInitialize(const String& aRegRoot, int32_t aLanguageId, IArdeno* aArdeno) override;
   TArpResult DoFinalize() override;
+  // Selects the language anew while the object is initialised; otherwise only keeps the
+  // identifier.
+  void DoSetLanguageId(int32_t aLanguageId) override;
   // Nil before Initialize and after Finalize.
   IArPlotterInfo* DoGetPlotterInfo() override;
-  // For etImport hands the host ".xlsx" with the plug-in's title as its description;
+  // For etImport hands the host ".xlsx" with the plug-in's title in the current language
+  // as its description;
   // other types get nothing. A failing host call raises.
   TArpResult DoEnumExtensions(TArpExtensionType aType, IArEnumExtensionsCallback* aEnumCb) override;
 
@@ -53,6 +57,9 @@ class TArRvlPlugin : public TArPluginBase {
   TArpResult DoIsMyFile(const String& aFileName) override;
 
  private:
+  // The language of theLanguageId, else the language file's default; the title follows it.
+  void SelectLanguage();
+
   TInterfacePtr<IArPlotterInfo> thePlotterInfo;
   std::unique_ptr<TArRvlMainUse> theMainUse;
 };

@@ -5,6 +5,7 @@
 #include "uKvApplicationInfo.h"
 #include "uKvTimeStamp.h"
 #include "uPKUxTheme.h"
+#include "ui/Application.h"
 
 namespace {
 bool gStarted = false;
@@ -20,6 +21,7 @@ void RavloModuleStartup() {
   InitializeExportWorkbook();  // the reader registry,
   InitializeExportVcl();       // the XLSX reader first in it, and text measuring on a canvas
   InitializePKUxTheme();       // the theme library, for the in-house controls
+  InitializeForms();           // the application and screen objects, before any form or data module
   // Last: new date and time cells show the user's formats; no workbook can be made before.
   ExportDateFormat = u"%sysdate%";
   ExportTimeFormat = u"%systime%";
@@ -31,6 +33,7 @@ void RavloModuleShutdown() {
   gStarted = false;
   ExportTimeFormat.clear();
   ExportDateFormat.clear();
+  FinalizeForms();  // frees forms and a data module still alive
   FinalizePKUxTheme();
   FinalizeExportVcl();
   FinalizeExportWorkbook();

@@ -1,22 +1,35 @@
 #pragma once
-// The library's one data module: it owns the configuration maps. Every initialised plug-in
-// object uses it; it is created for the first and freed when the last lets it go, so a
-// second plug-in object never orphans it nor frees it under another's feet.
+// The library's one data module, owned by the application object: the configuration maps
+// and the language manager PKWM with the plug-in's language file. Every initialised
+// plug-in object uses it; it is created for the first and freed when the last lets it go,
+// so a second plug-in object never orphans it nor frees it under another's feet.
 #include <memory>
 
+#include "PKWMain.h"
 #include "uArRvlConfig.h"
+#include "ui/DataModule.h"
 
-class TdmArRvlMain {
+class TdmArRvlMain : public TDataModule {
  public:
-  TdmArRvlMain();
-  TdmArRvlMain(const TdmArRvlMain&) = delete;
-  TdmArRvlMain& operator=(const TdmArRvlMain&) = delete;
-  ~TdmArRvlMain();
+  // PKWM is built "loading" with the stored settings; completing the module (CreateComponent)
+  // loads it, which sets the language file, then OnCreate makes the configuration.
+  explicit TdmArRvlMain(TComponent* aOwner);
+  ~TdmArRvlMain() override;
 
-  TArRvlConfig& Config() { return *theConfig; }
+  TArRvlConfig& Config() const { return *theConfig; }
+  TPKWMain& PKWM() const { return *fPKWM; }
 
  private:
+  void DataModuleCreate(TObject* aSender);
+  void DataModuleDestroy(TObject* aSender);
+  // The crash reporter's texts come from the manager from now on; the language file lies
+  // beside this module.
+  void PKWMLangFileNeeded(TObject* aSender);
+  // The Boolean words and the crash reporter's texts of the new language.
+  void PKWMUpdateLanguage(TObject* aSender);
+
   std::unique_ptr<TArRvlConfig> theConfig;
+  TPKWMain* fPKWM;  // owned as a component
 };
 
 // The data module while one exists, else nil.

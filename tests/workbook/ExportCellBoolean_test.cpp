@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "WorkbookFixture.h"
+#include "rtl/BoolStrs.h"
 
 namespace {
 
@@ -30,6 +31,23 @@ TEST_F(ExportCellBooleanTest, ValuesAndTexts) {
     cell->SetFormattedText(c.text);
     EXPECT_EQ(cell->BoolValue(), c.formatted) << StringToUtf8(c.text);
   }
+}
+
+TEST_F(ExportCellBooleanTest, FormattedTextTakesTheBooleanWordsOfTheLanguage) {
+  TExportCellBoolean* cell = Cell<TExportCellBoolean>(0, 0);
+  TrueBoolStrs = {u"Prawda"};
+  FalseBoolStrs = {u"Fałsz"};
+  struct Case {
+    const char16_t* text;
+    bool value;
+  };
+  for (const auto& c : {Case{u"PRAWDA", true}, Case{u"fałsz", false}, Case{u"True", false}, Case{u"2", true}}) {
+    cell->SetBoolValue(!c.value);
+    cell->SetFormattedText(c.text);
+    EXPECT_EQ(cell->BoolValue(), c.value) << StringToUtf8(c.text);
+  }
+  TrueBoolStrs.clear();
+  FalseBoolStrs.clear();
 }
 
 }  // namespace

@@ -13,19 +13,24 @@ class TLoadedRavloTest : public ::testing::Test {
  protected:
   using TArpInitializeV2 = void(__stdcall*)(IArPlugin**, const wchar_t*, int32_t, IArdeno*);
 
-  void SetUp() override {
-    fLibrary = LoadLibraryW(L"" RAVLO_DLL_PATH);
+  void SetUp() override { Load(L"" RAVLO_DLL_PATH, 1033); }
+  void TearDown() override { Unload(); }
+
+  // The library at aPath, initialised through its entry with aLanguageId.
+  void Load(const std::wstring& aPath, int32_t aLanguageId) {
+    fLibrary = LoadLibraryW(aPath.c_str());
     ASSERT_NE(fLibrary, nullptr);
     auto entry = reinterpret_cast<TArpInitializeV2>(reinterpret_cast<void*>(GetProcAddress(fLibrary, "ArpInitializeV2")));
     ASSERT_NE(entry, nullptr);
     fArdeno = TInterfacePtr<TTestArdeno>(new TTestArdeno(fRecord));
-    entry(fPlugin.OutArg(), fArdeno->RegRoot.c_str(), 1033, fArdeno.Get());
+    entry(fPlugin.OutArg(), fArdeno->RegRoot.c_str(), aLanguageId, fArdeno.Get());
     ASSERT_TRUE(fPlugin);
   }
-  void TearDown() override {
+  void Unload() {
     fPlugin.Reset();
     fArdeno.Reset();
     if (fLibrary != nullptr) FreeLibrary(fLibrary);
+    fLibrary = nullptr;
   }
 
   // The plug-in's answer through its IsMyFile slot; the slot itself must answer S_OK.

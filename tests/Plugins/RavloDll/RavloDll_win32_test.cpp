@@ -104,7 +104,7 @@ TEST_F(RavloDll, AnswersItsIdentity) {
   EXPECT_EQ(fPlugin->GetInterfaceVersion(&version), S_OK);
   EXPECT_EQ(version, 24);
   EXPECT_EQ(Text(&IArPlugin::GetName, fPlugin.Get()), "Ravlo");
-  EXPECT_EQ(Text(&IArPlugin::GetTitle, fPlugin.Get()), "Ravlo");
+  EXPECT_EQ(Text(&IArPlugin::GetTitle, fPlugin.Get()), "Import aus Ravlo");  // caption 22 in German
 
   // Out arguments have their declared widths: the bytes behind them stay untouched.
   uint8_t professional[4] = {0xCC, 0xCC, 0xCC, 0xCC};
@@ -243,10 +243,10 @@ TEST_F(RavloDll, EnumExtensionsHandsTheImportExtensionOnceAndNothingForOtherType
     uint32_t Type;  // as pushed: only the low byte is the type
     std::vector<std::string> Calls;
   } cases[] = {
-      {etImport, {"EnumCb.AddExtension(0,\".xlsx\",\"Ravlo\")"}},
+      {etImport, {"EnumCb.AddExtension(0,\".xlsx\",\"Import aus Ravlo\")"}},
       {etExport, {}},
       {etExportResults, {}},
-      {0xABCDEF00u | etImport, {"EnumCb.AddExtension(0,\".xlsx\",\"Ravlo\")"}},
+      {0xABCDEF00u | etImport, {"EnumCb.AddExtension(0,\".xlsx\",\"Import aus Ravlo\")"}},
       {0xFFFFFF00u | etExport, {}},
       {0x00000100u | etExportResults, {}},
   };
@@ -270,7 +270,7 @@ TEST_F(RavloDll, EnumExtensionsAnswersAprExceptionWhenTheHostCallFailsOrThereIsN
   TArpResult result = aprOK;
   EXPECT_EQ(fPlugin->EnumExtensions(etImport, callback.Get(), &result), S_OK);
   EXPECT_EQ(result, aprException);
-  EXPECT_EQ(fRecord.Calls(), std::vector<std::string>{"EnumCb.AddExtension(0,\".xlsx\",\"Ravlo\")"});
+  EXPECT_EQ(fRecord.Calls(), std::vector<std::string>{"EnumCb.AddExtension(0,\".xlsx\",\"Import aus Ravlo\")"});
 
   EXPECT_EQ(fPlugin->EnumExtensions(etImport, nullptr, &result), S_OK);
   EXPECT_EQ(result, aprException);
