@@ -40,6 +40,20 @@ TWizardCaptions ReadWizardCaptions(const String& aLanguageFile, int32_t aLanguag
   return {caption(26), caption(524), caption(531), caption(532)};
 }
 
+void PickFirstEntry(TWindowDriver& aDriver, HWND aCombo) {
+  const size_t windowsBefore = aDriver.HostWindows().size();
+  aDriver.Click(aCombo);
+  aDriver.Settle();
+  FailOnMessage(aDriver);
+  // A click that opened the combo's list: Down goes to its first entry and Return takes
+  // it. A closed combo takes its first entry with Down alone.
+  const bool listOpen = aDriver.HostWindows().size() > windowsBefore;
+  aDriver.PressKey(VK_DOWN);
+  if (listOpen) aDriver.PressKey(VK_RETURN);
+  aDriver.Settle();
+  FailOnMessage(aDriver);
+}
+
 HWND TWizardPerson::Wizard(TWindowDriver& aDriver) {
   HWND wizard = nullptr;
   aDriver.WaitFor("the wizard \"" + Utf8Of(Captions.Title) + "\"", [&] {
@@ -68,20 +82,6 @@ void TWizardPerson::Picture(HWND aWizard, const wchar_t* aName) {
   const std::wstring file = PictureFolder + L"/" + aName;
   SaveWindowPicture(aWizard, file);
   Pictures.push_back(file);
-}
-
-void TWizardPerson::PickFirstEntry(TWindowDriver& aDriver, HWND aCombo) {
-  const size_t windowsBefore = aDriver.HostWindows().size();
-  aDriver.Click(aCombo);
-  aDriver.Settle();
-  FailOnMessage(aDriver);
-  // A click that opened the combo's list: Down goes to its first entry and Return takes
-  // it. A closed combo takes its first entry with Down alone.
-  const bool listOpen = aDriver.HostWindows().size() > windowsBefore;
-  aDriver.PressKey(VK_DOWN);
-  if (listOpen) aDriver.PressKey(VK_RETURN);
-  aDriver.Settle();
-  FailOnMessage(aDriver);
 }
 
 void TWizardPerson::FillMaterials(TWindowDriver& aDriver, HWND aList) {

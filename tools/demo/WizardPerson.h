@@ -17,6 +17,10 @@ struct TWizardCaptions {
 // plug-in chooses. EWindowDriver when the file cannot be read.
 TWizardCaptions ReadWizardCaptions(const String& aLanguageFile, int32_t aLanguageId);
 
+// Picks the first entry of a combo as a person does: a click on it, then Down (and
+// Return when the click opened its list).
+void PickFirstEntry(TWindowDriver& aDriver, HWND aCombo);
+
 struct TWizardPerson {
   TWizardCaptions Captions;
   std::wstring ProjectName;
@@ -34,5 +38,4 @@ struct TWizardPerson {
   HWND ShownList(HWND aWizard, HWND aOther);
   void Picture(HWND aWizard, const wchar_t* aName);
   void FillMaterials(TWindowDriver& aDriver, HWND aList);
-  void PickFirstEntry(TWindowDriver& aDriver, HWND aCombo);
 };
