@@ -29,6 +29,7 @@ TEST(XlsxHostileWorkbooks, BombsEndInTheReadersError) {
       {"loose-cells-bomb.xlsx", u"The workbook holds more data than can be read."},
       {"wide-row-bomb.xlsx", u"A row of the workbook holds more cells than a sheet has columns."},
       {"repeated-cell-bomb.xlsx", u"A row of the workbook holds more cells than a sheet has columns."},
+      {"styles-bomb.xlsx", u"A part of the workbook is too large to be read."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.File);

@@ -76,6 +76,7 @@ TEST_F(RavloIsMyFile, SmallWorkbooksThatInflateToWhatNoWriterWritesAnswerFailedO
       {"wide-row-bomb.xlsx", aprFailed},     // a row of more cells than a sheet has columns
       {"repeated-cell-bomb.xlsx", aprFailed},  // the same, going back to A1 again and again
       {"deep-cell-bomb.xlsx", aprNo},        // a cell too large to read ends the rows: an empty row
+      {"styles-bomb.xlsx", aprFailed},       // a styles part of millions of empty elements
       {"many-sheets.xlsx", aprNo},           // read whole: a hundred thousand sheets are no cutting list
   };
   for (const auto& c : cases)
