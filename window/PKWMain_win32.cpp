@@ -7,6 +7,7 @@
 #include "ui/Form.h"
 #include "ui/Screen.h"
 #include "ui/WinControl.h"
+#include "uPKWWindow.h"
 
 namespace {
 constexpr LRESULT kPKWControlAnswer = 1288;  // what a bound control answers PKW_QUERYCONTROL
@@ -72,6 +73,13 @@ void TPKWMain::UpdateApplicationForms() {
 void TPKWMain::ActiveControlChanged(TObject*) {
   if (fOldActiveControlChange) fOldActiveControlChange(Screen);
   if (fOnActiveControlChange) fOnActiveControlChange(this);
+  TCustomForm* form = Screen != nullptr ? Screen->ActiveForm() : nullptr;
+  if (form == nullptr) return;
+  // The form's list is read afresh at each step: a panel's handler may change it.
+  for (int i = 0; i < form->ComponentCount(); ++i) {
+    auto* panel = dynamic_cast<TPKWCustomWindow*>(form->Components(i));
+    if (panel != nullptr && panel->Parent() != nullptr) SendMessageW(panel->Handle(), PKW_ACTIVECONTROLCHANGED, 0, 0);
+  }
 }
 
 void TPKWMain::ActiveFormChanged(TObject*) {

@@ -1,0 +1,5 @@
+#include "PKWGroupBox.h"
+
+std::unique_ptr<TControlActionLink> TPKWGroupBox::CreateActionLink() {
+  return std::make_unique<TPKWGroupBoxActionLink>(this);
+}

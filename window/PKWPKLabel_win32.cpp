@@ -1,0 +1,5 @@
+#include "PKWPKLabel.h"
+
+std::unique_ptr<TControlActionLink> TPKWPKLabel::CreateActionLink() {
+  return std::make_unique<TPKWPKLabelActionLink>(this);
+}
