@@ -58,7 +58,7 @@ BOOL CALLBACK AddIfFound(HWND aWindow, LPARAM aSearch) {
   DWORD process = 0;
   GetWindowThreadProcessId(aWindow, &process);
   if (process == GetCurrentProcessId() && (!search.VisibleOnly || IsWindowVisible(aWindow)) &&
-      (search.Class.empty() || WindowClass(aWindow) == search.Class))
+      (search.Class.empty() || IsOfClass(aWindow, search.Class)))
     search.Found.push_back(aWindow);
   return TRUE;
 }
@@ -124,7 +124,7 @@ std::vector<HWND> TWindowDriver::HostWindows() const {
 
 std::optional<TMessageBoxView> TWindowDriver::ShownMessageBox() const {
   for (HWND window : HostWindows()) {
-    if (WindowClass(window) != L"#32770") continue;
+    if (!IsOfClass(window, L"#32770")) continue;
     // The text is the dialog's longest label; the others are empty or hold the icon.
     TMessageBoxView view{window, WindowText(window), {}};
     for (HWND label : FindWindows(window, L"Static")) {
@@ -308,6 +308,13 @@ std::wstring WindowClass(HWND aWindow) {
   return name;
 }
 
+bool IsOfClass(HWND aWindow, const std::wstring& aClass) {
+  std::wstring name = WindowClass(aWindow), wanted = aClass;
+  CharLowerBuffW(name.data(), static_cast<DWORD>(name.size()));
+  CharLowerBuffW(wanted.data(), static_cast<DWORD>(wanted.size()));
+  return name == wanted || name.find(L"." + wanted + L".") != std::wstring::npos;
+}
+
 std::wstring WindowText(HWND aWindow) {
   const auto length = static_cast<size_t>(Ask(aWindow, WM_GETTEXTLENGTH, 0, 0));
   std::wstring text(length + 1, L'\0');
@@ -428,6 +435,8 @@ void SaveWindowPicture(HWND aWindow, const std::wstring& aFileName) {
   RECT bounds{};
   if (!GetWindowRect(aWindow, &bounds)) throw EWindowDriver("no window to picture for " + Utf8Of(aFileName));
   const int width = bounds.right - bounds.left, height = bounds.bottom - bounds.top;
+  // Frame included: a frame that was never drawn since the window showed would be black.
+  RedrawWindow(aWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
   HDC window = GetWindowDC(aWindow);
   HDC memory = CreateCompatibleDC(window);
   HBITMAP bitmap = CreateCompatibleBitmap(window, width, height);

@@ -82,10 +82,15 @@ class TWindowDriver {
 };
 
 // Windows of any thread of this process, searched among aParent's descendants (every
-// depth, in z-order). An empty class matches any class; a text given must match whole.
+// depth, in z-order), or its top-level windows for aParent nil, of the class aClass as
+// IsOfClass tells it; an empty class matches any. A text given must match whole.
 std::vector<HWND> FindWindows(HWND aParent, const std::wstring& aClass, bool aVisibleOnly = true);
 HWND FindWindowByText(HWND aParent, const std::wstring& aClass, const std::wstring& aText);
 std::wstring WindowClass(HWND aWindow);
+// True when the window's class is aClass (class names ignore case), or a class of the
+// plug-in's window layer built on it: the layer registers Windows' own controls under
+// names of its own that hold the Windows class between dots ("<module>.SysListView32.8").
+bool IsOfClass(HWND aWindow, const std::wstring& aClass);
 std::wstring WindowText(HWND aWindow);
 // True for a window that takes typed text and has a selection: an edit.
 bool AcceptsText(HWND aWindow);

@@ -138,6 +138,30 @@ TEST(WindowDriver, InputAndListMessagesAreHandledInOrderBySettle) {
   EXPECT_TRUE(host.Closed);
 }
 
+// A list view under a class of its own, as the plug-in's window layer registers it.
+HWND NewListViewOfClass(HWND aParent, const wchar_t* aName) {
+  WNDCLASSEXW windowClass{};
+  windowClass.cbSize = sizeof windowClass;
+  GetClassInfoExW(nullptr, WC_LISTVIEWW, &windowClass);
+  windowClass.lpszClassName = aName;
+  windowClass.hInstance = GetModuleHandleW(nullptr);
+  RegisterClassExW(&windowClass);
+  return CreateWindowExW(0, aName, L"", WS_CHILD | WS_VISIBLE | LVS_REPORT, 0, 220, 100, 50, aParent, nullptr,
+                         GetModuleHandleW(nullptr), nullptr);
+}
+
+TEST(WindowDriver, ClassesAreFoundUnderTheWindowLayersNamesAndIgnoringCase) {
+  TDrivenWindow host;
+  HWND layered = NewListViewOfClass(host.Window, L"Ravlo10000000.SysListView32.8");
+  HWND other = NewListViewOfClass(host.Window, L"MySysListView32Copy");
+  EXPECT_EQ(FindWindows(host.Window, L"SysListView32"), (std::vector<HWND>{host.List, layered}));
+  EXPECT_TRUE(IsOfClass(other, L"MySysListView32Copy"));
+  EXPECT_EQ(FindWindows(host.Window, L"edit"), (std::vector<HWND>{host.Edit}));
+  EXPECT_EQ(FindWindowByText(host.Window, L"BUTTON", L"Close"), host.Closer);
+  EXPECT_EQ(FindWindowByText(host.Window, L"", L"Count"), host.Counter);
+  EXPECT_EQ(FindWindowByText(host.Window, L"Edit", L"Count"), nullptr);
+}
+
 TEST(WindowDriver, CellRectanglesFollowTheColumns) {
   TDrivenWindow host;
   const RECT first = ListCellRect(host.List, 1, 0), second = ListCellRect(host.List, 1, 1);

@@ -21,7 +21,7 @@ void FailOnMessage(const TWindowDriver& aDriver) {
 HWND ComboOver(HWND aList, int aRow, int aColumn) {
   const RECT cell = ListCellRect(aList, aRow, aColumn);
   for (HWND child : FindWindows(aList, L"")) {
-    if (WindowClass(child) == L"SysHeader32") continue;
+    if (IsOfClass(child, L"SysHeader32")) continue;
     const RECT bounds = RectIn(child, aList);
     if (std::abs(bounds.left - cell.left) <= 2 && std::abs(bounds.right - cell.right) <= 2) return child;
   }
