@@ -13,6 +13,8 @@
 #include "rtl/StrToInt.h"
 #include "rtl/WideString.h"
 #include "uArPlotterInfo.h"
+#include "uArRvlImport.h"
+#include "ui/Application.h"
 #include "uKvApplicationInfo.h"
 
 namespace {
@@ -339,4 +341,28 @@ bool TArRvlPlugin::ReadLayoutDimsSeparate(TArRvlGroups& aGroups, TExportWorkShee
                        item->SetQuantity(RoundedNumberOf(aRow, 9));
                        return item;
                      }});
+}
+
+TArpResult TArRvlPlugin::DoLoadFile(uint32_t aWindow, const String& aFileName, IDevices* aDevices,
+                                    IMaterials* aMaterials, IBands* aBands, IProjects* aProjects, IFormats* aFormats,
+                                    ISheets* aSheets) {
+  Application->SetHandle(reinterpret_cast<HWND>(static_cast<uintptr_t>(aWindow)));
+  TArRvlGroups groups;
+  if (!ReadWorkbook(groups, aFileName)) return aprFailed;
+  std::unique_ptr<TfArRvlImport> wizard(
+      CreateComponent<TfArRvlImport>(nullptr, &dmArRvlMain->PKWM(), dmArRvlMain->Config()));
+  struct TForget {
+    ~TForget() { fArRvlImport = nullptr; }
+  } forget;
+  fArRvlImport = wizard.get();
+  wizard->SetArdeno(theArdeno.Get());
+  wizard->SetDevices(aDevices);
+  wizard->SetMaterials(aMaterials);
+  wizard->SetBands(aBands);
+  wizard->SetProjects(aProjects);
+  wizard->SetFormats(aFormats);
+  wizard->SetSheets(aSheets);
+  wizard->SetRegRoot(theRegRoot);
+  wizard->SetGroups(&groups);
+  return wizard->ShowModal() == mrOk ? aprOK : aprCancel;
 }

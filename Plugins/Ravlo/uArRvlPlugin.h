@@ -55,6 +55,11 @@ class TArRvlPlugin : public TArPluginBase {
   // aprOK for a cutting list, aprNo for another workbook, aprFailed when the file is
   // missing or cannot be read.
   TArpResult DoIsMyFile(const String& aFileName) override;
+  // Reads the cutting list and shows the import wizard over aWindow: aprOK after an
+  // import, aprCancel when the wizard closed without one, aprFailed when the file cannot
+  // be read.
+  TArpResult DoLoadFile(uint32_t aWindow, const String& aFileName, IDevices* aDevices, IMaterials* aMaterials,
+                        IBands* aBands, IProjects* aProjects, IFormats* aFormats, ISheets* aSheets) override;
 
  private:
   // The language of theLanguageId, else the language file's default; the title follows it.
