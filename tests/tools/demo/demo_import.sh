@@ -14,7 +14,8 @@ if ! wine "$demo" --pictures "$work/pictures" "$@" >"$work/out" 2>"$work/err"; t
   cat "$work/out" "$work/err"
   exit 1
 fi
-sed 's/"due":[0-9][0-9.eE+-]*/"due":D/' "$work/out" | diff "$expected" -
+# A Windows program's text output ends its lines with CR LF.
+sed 's/\r$//; s/"due":[0-9][0-9.eE+-]*/"due":D/' "$work/out" | diff "$expected" -
 saved=$(cd "$work/pictures" && echo *.png)
 if [ "$saved" != "$pictures" ]; then
   echo "pictures saved: $saved; expected: $pictures"
