@@ -16,6 +16,7 @@
 #include "uArRvlImport.h"
 #include "ui/Application.h"
 #include "uKvApplicationInfo.h"
+#include "ufAbout.h"
 
 namespace {
 
@@ -365,4 +366,18 @@ TArpResult TArRvlPlugin::DoLoadFile(uint32_t aWindow, const String& aFileName, I
   wizard->SetRegRoot(theRegRoot);
   wizard->SetGroups(&groups);
   return wizard->ShowModal() == mrOk ? aprOK : aprCancel;
+}
+
+TArpResult TArRvlPlugin::DoAbout(uint32_t aWindow) {
+  Application->SetHandle(reinterpret_cast<HWND>(static_cast<uintptr_t>(aWindow)));
+  struct TAboutRelease {
+    ~TAboutRelease() {
+      delete fAbout;
+      fAbout = nullptr;
+    }
+  } release;
+  fAbout = CreateComponent<TfAbout>(Application);
+  fAbout->SetRegRoot(theRegRoot);
+  fAbout->ShowModal();
+  return aprOK;
 }

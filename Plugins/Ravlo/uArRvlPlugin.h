@@ -61,6 +61,9 @@ class TArRvlPlugin : public TArPluginBase {
   TArpResult DoLoadFile(uint32_t aWindow, const String& aFileName, IDevices* aDevices, IMaterials* aMaterials,
                         IBands* aBands, IProjects* aProjects, IFormats* aFormats, ISheets* aSheets) override;
 
+  // Shows the about box modally, owned by the host's window aWindow; aprOK once it closes.
+  TArpResult DoAbout(uint32_t aWindow) override;
+
  private:
   // The language of theLanguageId, else the language file's default; the title follows it.
   void SelectLanguage();

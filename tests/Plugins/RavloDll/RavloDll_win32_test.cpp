@@ -220,12 +220,6 @@ TEST_F(RavloDll, ArgumentsNarrowerThan32BitsTakeOneStackSlotEach) {
   EXPECT_EQ(fPlugin->SetScaleFactor(1.0f), S_OK);
 }
 
-TEST_F(RavloDll, OperationsWithoutTheirFeatureYetAnswerNotImplemented) {
-  TArpResult result = aprFailed;
-  EXPECT_EQ(fPlugin->About(0, &result), S_OK);
-  EXPECT_EQ(result, aprNotImplemented);
-}
-
 TEST_F(RavloDll, ReadsAWorkbookOnAStackWithOnlyFourByteAlignment) {
   TWideString fileName(Utf8ToString(RAVLO_FIXTURES_DIR "/cutting-lists/layout-a.xlsx"));
   for (int misalignment : {0, 4, 8, 12}) {
