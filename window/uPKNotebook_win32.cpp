@@ -26,9 +26,17 @@ void EraseBackground(TWinControl& aControl, TMessage& aMessage) {
   aMessage.Result = 1;
 }
 
-// A print request that the control answers with its own painting.
-bool PrintsItself(TControl& aControl, const TMessage& aMessage) {
-  return aMessage.Result != 1 && ((aMessage.LParam & PRF_CHECKVISIBLE) == 0 || aControl.Visible());
+// Answers a print request with the control's own background and painting (aPaint gets the
+// WM_PAINT for the print context); false when the request is already answered, or asks
+// for visible controls only and this one is hidden.
+template <typename TPaint>
+bool PrintItself(TWinControl& aControl, const TMessage& aMessage, TPaint aPaint) {
+  if (aMessage.Result == 1 || ((aMessage.LParam & PRF_CHECKVISIBLE) != 0 && !aControl.Visible())) return false;
+  TMessage erase{WM_ERASEBKGND, aMessage.WParam, static_cast<LPARAM>(aMessage.WParam), 0};
+  EraseBackground(aControl, erase);
+  TMessage paint{WM_PAINT, aMessage.WParam, 0, 0};
+  aPaint(paint);
+  return true;
 }
 
 bool IsForwardedKey(WPARAM aKey) {
@@ -129,13 +137,7 @@ void TPKNotebookPage::Dispatch(TMessage& aMessage) {
       EraseBackground(*this, aMessage);
       return;
     case WM_PRINTCLIENT:
-      if (PrintsItself(*this, aMessage)) {
-        TMessage erase{WM_ERASEBKGND, aMessage.WParam, static_cast<LPARAM>(aMessage.WParam), 0};
-        EraseBackground(*this, erase);
-        TMessage paint{WM_PAINT, aMessage.WParam, 0, 0};
-        PaintHandler(paint);
-        return;
-      }
+      if (PrintItself(*this, aMessage, [this](TMessage& aPaint) { PaintHandler(aPaint); })) return;
       break;
     case CM_COLORCHANGED:
       TCustomControl::Dispatch(aMessage);
@@ -278,13 +280,7 @@ void TPKNotebook::Dispatch(TMessage& aMessage) {
       EraseBackground(*this, aMessage);
       return;
     case WM_PRINTCLIENT:
-      if (PrintsItself(*this, aMessage)) {
-        TMessage erase{WM_ERASEBKGND, aMessage.WParam, static_cast<LPARAM>(aMessage.WParam), 0};
-        EraseBackground(*this, erase);
-        TMessage paint{WM_PAINT, aMessage.WParam, 0, 0};
-        PaintHandler(paint);
-        return;
-      }
+      if (PrintItself(*this, aMessage, [this](TMessage& aPaint) { PaintHandler(aPaint); })) return;
       break;
     case CM_COLORCHANGED:
     case CM_FONTCHANGED:

@@ -523,96 +523,88 @@ void TfArRvlImport::LvMaterialsWndProc(TMessage& aMessage) {
   place(*cbBand, kBandColumn, ItemOf(*selected).HasBands());
 }
 
-void TfArRvlImport::FillMaterialCombo(TPKCombo& aCombo, int32_t aThickness, IMaterial* aCurrent) {
+namespace {
+// Fills a floating combo with the host's entries that fit, sorted without regard to case and
+// no caption twice (the owning list frees a refused entry's data), selects aCurrent's entry
+// and appends aNewCaption, the entry that asks the host for a new one. The tag keeps the
+// change handler out of it.
+template <typename TData, typename TInterface>
+void FillHostCombo(TPKCombo& aCombo, const std::vector<TArRvlHostEntry<TInterface>>& aEntries, TInterface* aCurrent,
+                   const String& aNewCaption) {
   aCombo.SetTag(1);
   TStringList& items = aCombo.Items();
   items.Clear();
   items.SetCaseSensitive(false);
   items.SetDuplicates(dupIgnore);
   items.SetSorted(true);
-  for (auto& entry : MaterialsForThickness(*theArdeno.Get(), aThickness)) {
-    auto data = std::make_unique<TMaterialData>(entry.Item.Get());
-    if (items.IndexOf(entry.Caption) < 0) items.AddObject(entry.Caption, data.release());
-  }
+  for (const auto& entry : aEntries) items.AddObject(entry.Caption, new TData(entry.Item.Get()));
   items.SetSorted(false);
   int current = -1;
   for (int i = 0; i < items.Count(); ++i)
-    if (static_cast<TMaterialData*>(items.Objects(i))->Material() == aCurrent && aCurrent) current = i;
-  items.Add(theLanguage->GetCaption(34));
+    if (aCurrent && static_cast<TData*>(items.Objects(i))->Item() == aCurrent) current = i;
+  items.Add(aNewCaption);
   aCombo.SetItemIndex(current);
   aCombo.SetTag(0);
+}
+}  // namespace
+
+void TfArRvlImport::FillMaterialCombo(TPKCombo& aCombo, int32_t aThickness, IMaterial* aCurrent) {
+  FillHostCombo<TMaterialData>(aCombo, MaterialsForThickness(*theArdeno.Get(), aThickness), aCurrent,
+                               theLanguage->GetCaption(34));
 }
 
 void TfArRvlImport::FillBandCombo(TPKCombo& aCombo, int32_t aThickness, IBand* aCurrent) {
-  aCombo.SetTag(1);
-  TStringList& items = aCombo.Items();
-  items.Clear();
-  items.SetCaseSensitive(false);
-  items.SetDuplicates(dupIgnore);
-  items.SetSorted(true);
-  for (auto& entry : BandsForThickness(*theArdeno.Get(), aThickness)) {
-    auto data = std::make_unique<TBandData>(entry.Item.Get());
-    if (items.IndexOf(entry.Caption) < 0) items.AddObject(entry.Caption, data.release());
+  FillHostCombo<TBandData>(aCombo, BandsForThickness(*theArdeno.Get(), aThickness), aCurrent,
+                           theLanguage->GetCaption(526));
+}
+
+template <typename TData, typename TInterface, typename TCreate, typename TCaption, typename TFill>
+void TfArRvlImport::HostComboChange(TPKCombo& aCombo, std::map<String, TInterfacePtr<TInterface>>& aMap,
+                                    int aColumn, TCreate aCreate, TCaption aCaptionOf, TFill aFill) {
+  TListItem* row = lvMaterials->Selected();
+  if (aCombo.Tag() == 1 || !row) return;
+  const TMaterialItem& item = ItemOf(*row);
+  TInterfacePtr<TInterface>& chosen = aMap[item.MaterialKey()];
+  const int index = aCombo.ItemIndex();
+  const int subItem = aColumn - 1;
+  // Emptying the combo (a new fill, the form's end) leaves no entry chosen: that is no
+  // request for a new one.
+  if (index < 0) {
+    chosen.Reset();
+    row->SetSubItem(subItem, String());
+  } else if (index == aCombo.Items().Count() - 1) {
+    TWideString color(item.Color());
+    TInterfacePtr<TInterface> created;
+    SafeCall(aCreate(color.Get(), Hundredths(item.Thickness()), created.OutArg()));
+    if (created) {
+      chosen = created;
+      row->SetSubItem(subItem, aCaptionOf(created.Get()));
+    }
+    aFill(Hundredths(item.Thickness()), chosen.Get());
+  } else {
+    chosen = static_cast<TData*>(aCombo.Items().Objects(index))->Item();
+    row->SetSubItem(subItem, aCaptionOf(chosen.Get()));
   }
-  items.SetSorted(false);
-  int current = -1;
-  for (int i = 0; i < items.Count(); ++i)
-    if (static_cast<TBandData*>(items.Objects(i))->Band() == aCurrent && aCurrent) current = i;
-  items.Add(theLanguage->GetCaption(526));
-  aCombo.SetItemIndex(current);
-  aCombo.SetTag(0);
 }
 
 void TfArRvlImport::cbMaterialChange(TObject*) {
-  TListItem* row = lvMaterials->Selected();
-  if (cbMaterial->Tag() == 1 || !row) return;
-  const TMaterialItem& item = ItemOf(*row);
-  TInterfacePtr<IMaterial>& chosen = (*theMaterialMap)[item.MaterialKey()];
-  const int index = cbMaterial->ItemIndex();
-  // Emptying the combo (a new fill, the form's end) leaves no entry chosen: that is no
-  // request for a new one.
-  if (index < 0) {
-    chosen.Reset();
-    row->SetSubItem(1, String());
-  } else if (index == cbMaterial->Items().Count() - 1) {
-    TWideString color(item.Color());
-    TInterfacePtr<IMaterial> created;
-    SafeCall(theArdeno->NewMaterial(color.Get(), 2, 0, Hundredths(item.Thickness()), created.OutArg()));
-    if (created) {
-      chosen = created;
-      row->SetSubItem(1, GetMaterialCaption(created.Get()));
-    }
-    FillMaterialCombo(*cbMaterial, Hundredths(item.Thickness()), chosen.Get());
-  } else {
-    chosen = static_cast<TMaterialData*>(cbMaterial->Items().Objects(index))->Material();
-    row->SetSubItem(1, GetMaterialCaption(chosen.Get()));
-  }
+  HostComboChange<TMaterialData>(
+      *cbMaterial, *theMaterialMap, kMaterialColumn,
+      [this](BSTR aColor, int32_t aThickness, IMaterial** aCreated) {
+        return theArdeno->NewMaterial(aColor, 2, 0, aThickness, aCreated);
+      },
+      [this](IMaterial* aMaterial) { return GetMaterialCaption(aMaterial); },
+      [this](int32_t aThickness, IMaterial* aCurrent) { FillMaterialCombo(*cbMaterial, aThickness, aCurrent); });
 }
 
 void TfArRvlImport::cbBandChange(TObject*) {
-  TListItem* row = lvMaterials->Selected();
-  if (cbBand->Tag() == 1 || !row) return;
-  const TMaterialItem& item = ItemOf(*row);
-  TInterfacePtr<IBand>& chosen = (*theBandMap)[item.MaterialKey()];
-  const int index = cbBand->ItemIndex();
-  // Emptying the combo (a new fill, the form's end) leaves no entry chosen: that is no
-  // request for a new one.
-  if (index < 0) {
-    chosen.Reset();
-    row->SetSubItem(2, String());
-  } else if (index == cbBand->Items().Count() - 1) {
-    TWideString color(item.Color());
-    TInterfacePtr<IBand> created;
-    SafeCall(theArdeno->NewBand(color.Get(), 0, 0, Hundredths(item.Thickness()), 0, created.OutArg()));
-    if (created) {
-      chosen = created;
-      row->SetSubItem(2, GetBandCaption(created.Get()));
-    }
-    FillBandCombo(*cbBand, Hundredths(item.Thickness()), chosen.Get());
-  } else {
-    chosen = static_cast<TBandData*>(cbBand->Items().Objects(index))->Band();
-    row->SetSubItem(2, GetBandCaption(chosen.Get()));
-  }
+  HostComboChange<TBandData>(
+      *cbBand, *theBandMap, kBandColumn,
+      [this](BSTR aColor, int32_t aThickness, IBand** aCreated) {
+        return theArdeno->NewBand(aColor, 0, 0, aThickness, 0, aCreated);
+      },
+      [this](IBand* aBand) { return GetBandCaption(aBand); },
+      [this](int32_t aThickness, IBand* aCurrent) { FillBandCombo(*cbBand, aThickness, aCurrent); });
 }
 
 void TfArRvlImport::bAutoAssignClick(TObject*) {

@@ -56,6 +56,7 @@ class TfArRvlImport : public TKvAutoScalingForm {
    public:
     explicit TMaterialData(IMaterial* aMaterial) : fMaterial(aMaterial) {}
     IMaterial* Material() const { return fMaterial.Get(); }
+    IMaterial* Item() const { return Material(); }
 
    private:
     TInterfacePtr<IMaterial> fMaterial;
@@ -64,6 +65,7 @@ class TfArRvlImport : public TKvAutoScalingForm {
    public:
     explicit TBandData(IBand* aBand) : fBand(aBand) {}
     IBand* Band() const { return fBand.Get(); }
+    IBand* Item() const { return Band(); }
 
    private:
     TInterfacePtr<IBand> fBand;
@@ -118,6 +120,11 @@ class TfArRvlImport : public TKvAutoScalingForm {
   bool CheckMaterialsAssigned();
   void FillMaterialCombo(TPKCombo& aCombo, int32_t aThickness, IMaterial* aCurrent);
   void FillBandCombo(TPKCombo& aCombo, int32_t aThickness, IBand* aCurrent);
+  // The change of a floating combo: the chosen host entry (or none) becomes the selected
+  // row's, shown in aColumn; the last entry asks aCreate for a new one and refills by aFill.
+  template <typename TData, typename TInterface, typename TCreate, typename TCaption, typename TFill>
+  void HostComboChange(TPKCombo& aCombo, std::map<String, TInterfacePtr<TInterface>>& aMap, int aColumn,
+                       TCreate aCreate, TCaption aCaptionOf, TFill aFill);
   String GetMaterialCaption(IMaterial* aMaterial);
   String GetBandCaption(IBand* aBand);
   void UpdateButtons();

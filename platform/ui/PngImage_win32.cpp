@@ -6,6 +6,8 @@
 #include <cstring>
 #include <vector>
 
+#include "rtl/ComScope.h"
+#include "rtl/InterfacePtr.h"
 #include "rtl/Stream.h"
 
 RAVLO_DEFINE_CLASS(TPngImage, TGraphic);
@@ -14,37 +16,6 @@ namespace {
 constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 // A picture whose pixels would take more than this is refused (a logo or glyph takes kilobytes).
 constexpr uint64_t kMaxPixelBytes = 256u * 1024u * 1024u;
-
-template <class T>
-class TComPtr {
- public:
-  TComPtr() = default;
-  TComPtr(const TComPtr&) = delete;
-  TComPtr& operator=(const TComPtr&) = delete;
-  ~TComPtr() {
-    if (fPointer) fPointer->Release();
-  }
-  T** operator&() { return &fPointer; }
-  T* operator->() const { return fPointer; }
-  T* Get() const { return fPointer; }
-
- private:
-  T* fPointer = nullptr;
-};
-
-// COM for the imaging component while it lives (a host may have it already, in any model).
-class TComScope {
- public:
-  TComScope() : fResult(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)) {}
-  ~TComScope() {
-    if (SUCCEEDED(fResult)) CoUninitialize();
-  }
-  TComScope(const TComScope&) = delete;
-  TComScope& operator=(const TComScope&) = delete;
-
- private:
-  HRESULT fResult;
-};
 
 void Check(HRESULT aResult, const char* aWhat) {
   if (FAILED(aResult)) throw EPngError(std::string_view(aWhat));
@@ -102,21 +73,22 @@ void TPngImage::LoadFromMemory(const void* aData, size_t aSize) {
     throw EPngError(std::string_view("Not a PNG picture"));
   }
   TComScope com;
-  TComPtr<IWICImagingFactory> factory;
+  TInterfacePtr<IWICImagingFactory> factory;
   Check(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_IWICImagingFactory,
-                         reinterpret_cast<void**>(&factory)),
+                         reinterpret_cast<void**>(factory.OutArg())),
         "The imaging component is not available");
-  TComPtr<IWICStream> stream;
-  Check(factory->CreateStream(&stream), "The imaging component is not available");
+  TInterfacePtr<IWICStream> stream;
+  Check(factory->CreateStream(stream.OutArg()), "The imaging component is not available");
   Check(stream->InitializeFromMemory(static_cast<BYTE*>(const_cast<void*>(aData)), static_cast<DWORD>(aSize)),
         "Damaged PNG picture");
-  TComPtr<IWICBitmapDecoder> decoder;
-  Check(factory->CreateDecoder(GUID_ContainerFormatPng, nullptr, &decoder), "The imaging component reads no PNG");
+  TInterfacePtr<IWICBitmapDecoder> decoder;
+  Check(factory->CreateDecoder(GUID_ContainerFormatPng, nullptr, decoder.OutArg()),
+        "The imaging component reads no PNG");
   Check(decoder->Initialize(stream.Get(), WICDecodeMetadataCacheOnDemand), "Damaged PNG picture");
-  TComPtr<IWICBitmapFrameDecode> frame;
-  Check(decoder->GetFrame(0, &frame), "Damaged PNG picture");
-  TComPtr<IWICFormatConverter> converter;
-  Check(factory->CreateFormatConverter(&converter), "The imaging component is not available");
+  TInterfacePtr<IWICBitmapFrameDecode> frame;
+  Check(decoder->GetFrame(0, frame.OutArg()), "Damaged PNG picture");
+  TInterfacePtr<IWICFormatConverter> converter;
+  Check(factory->CreateFormatConverter(converter.OutArg()), "The imaging component is not available");
   Check(converter->Initialize(frame.Get(), GUID_WICPixelFormat32bppBGRA, WICBitmapDitherTypeNone, nullptr, 0,
                               WICBitmapPaletteTypeCustom),
         "Damaged PNG picture");

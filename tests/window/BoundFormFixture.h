@@ -17,6 +17,7 @@
 #include "ui/Application.h"
 #include "ui/Form.h"
 #include "uPKUxTheme.h"
+#include "WindowScreenshot.h"
 #include "uPKWLangData.h"
 #include "uPKWWindow.h"
 
@@ -112,40 +113,13 @@ class BoundFormFixture : public ::testing::Test {
     SetKeys(false, false);
   }
 
-  // The whole screen as a BMP file in the folder that RAVLO_SHOTS names (nothing when it
-  // is not set), for a person to look at.
+  // The window as it is on the screen, as a BMP file in the folder that RAVLO_SHOTS names
+  // (nothing when it is not set), for a person to look at.
   static void SaveScreenshot(HWND aWindow, const char* aName) {
-    const char* folder = std::getenv("RAVLO_SHOTS");
-    if (!folder || !*folder) return;
+    const char* folder = ScreenshotFolder();
+    if (!folder) return;
     Pump();
-    RECT bounds;
-    GetWindowRect(aWindow, &bounds);
-    const int width = bounds.right - bounds.left, height = bounds.bottom - bounds.top;
-    HDC screen = GetDC(nullptr);
-    HDC memory = CreateCompatibleDC(screen);
-    BITMAPINFO info{};
-    info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-    void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ old = SelectObject(memory, bitmap);
-    BitBlt(memory, 0, 0, width, height, screen, bounds.left, bounds.top, SRCCOPY);
-    GdiFlush();
-    auto* pixels = static_cast<uint8_t*>(bits);
-    for (int i = 0; i < width * height; ++i) pixels[4 * i + 3] = 255;
-    const std::string path = std::string(folder) + "\\" + aName + ".bmp";
-    if (FILE* file = std::fopen(path.c_str(), "wb")) {
-      const DWORD size = static_cast<DWORD>(width) * height * 4;
-      BITMAPFILEHEADER header{0x4D42, sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER) + size, 0, 0,
-                              sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER)};
-      std::fwrite(&header, sizeof header, 1, file);
-      std::fwrite(&info.bmiHeader, sizeof info.bmiHeader, 1, file);
-      std::fwrite(bits, size, 1, file);
-      std::fclose(file);
-    }
-    SelectObject(memory, old);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
-    ReleaseDC(nullptr, screen);
+    SaveWindowScreenshot(aWindow, folder, aName);
   }
 
  private:

@@ -16,6 +16,7 @@
 #include "ui/Application.h"
 #include "ui/Form.h"
 #include "uPKUxTheme.h"
+#include "WindowScreenshot.h"
 
 class FormFixture : public ::testing::Test {
  protected:
@@ -101,43 +102,10 @@ class FormFixture : public ::testing::Test {
   // The form as it is on the screen, written as a BMP file into the folder that
   // RAVLO_SHOTS names (nothing when it is not set), for a person to look at.
   void SaveScreenshot(const char* aName) {
-    const char* folder = std::getenv("RAVLO_SHOTS");
-    if (!folder || !*folder) return;
+    const char* folder = ScreenshotFolder();
+    if (!folder) return;
     Pump();
-    RECT bounds;
-    GetWindowRect(fForm->Handle(), &bounds);
-    const int width = bounds.right - bounds.left, height = bounds.bottom - bounds.top;
-    HDC screen = GetDC(nullptr);
-    HDC memory = CreateCompatibleDC(screen);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ old = SelectObject(memory, bitmap);
-    BitBlt(memory, 0, 0, width, height, screen, bounds.left, bounds.top, SRCCOPY);
-    GdiFlush();
-    // The screen leaves the fourth byte undefined; the file says every pixel is opaque.
-    auto* pixels = static_cast<uint8_t*>(bits);
-    for (int i = 0; i < width * height; ++i) pixels[4 * i + 3] = 255;
-    const std::string path = std::string(folder) + "\\" + aName + ".bmp";
-    if (FILE* file = std::fopen(path.c_str(), "wb")) {
-      const DWORD size = static_cast<DWORD>(width) * height * 4;
-      BITMAPFILEHEADER header{0x4D42, sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER) + size, 0, 0,
-                              sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER)};
-      std::fwrite(&header, sizeof header, 1, file);
-      std::fwrite(&info.bmiHeader, sizeof info.bmiHeader, 1, file);
-      std::fwrite(bits, size, 1, file);
-      std::fclose(file);
-    }
-    SelectObject(memory, old);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
-    ReleaseDC(nullptr, screen);
+    SaveWindowScreenshot(fForm->Handle(), folder, aName);
   }
 
  private:

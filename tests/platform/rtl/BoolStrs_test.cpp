@@ -18,7 +18,9 @@ class BoolStrsTest : public ::testing::Test {
     for (const Case& c : aCases) {
       bool value = !c.value;
       EXPECT_EQ(TryBoolStrToBool(c.text, value), c.known) << StringToUtf8(c.text);
-      if (c.known) EXPECT_EQ(value, c.value) << StringToUtf8(c.text);
+      if (c.known) {
+        EXPECT_EQ(value, c.value) << StringToUtf8(c.text);
+      }
     }
   }
 };
