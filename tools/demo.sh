@@ -44,5 +44,7 @@ cd "$root"
 if [ -n "$interactive" ]; then
   wine build/win32/bin/ArdenoDemo.exe "$@" --pictures "$pictures" "$workbook"
 else
-  xvfb-run -a -s "-screen 0 1280x1024x24" wine build/win32/bin/ArdenoDemo.exe "$@" --pictures "$pictures" "$workbook"
+  # Wine's helper processes end before the display does, so they do not complain of losing it.
+  xvfb-run -a -s "-screen 0 1280x1024x24" sh -c 'wine "$@"; status=$?; wineserver -w; exit $status' \
+    wine build/win32/bin/ArdenoDemo.exe "$@" --pictures "$pictures" "$workbook"
 fi
