@@ -36,6 +36,15 @@ void AddColumn(TListView& aList, const String& aCaption, int aWidth, int aMinWid
   column->SetWidth(aWidth);
 }
 
+// The floating material and band combos: hidden until a row is selected, flat over the
+// list's cells, and pick-lists that show only their entries, so that a click opens the
+// list rather than placing a caret.
+void MakePickList(TPKCombo& aCombo) {
+  aCombo.SetVisible(false);
+  aCombo.SetCtl3D(false);
+  aCombo.SetEditing(false);
+}
+
 String Trimmed(const String& aText) {
   size_t first = 0, last = aText.size();
   while (first < last && aText[first] <= u' ') ++first;
@@ -152,10 +161,10 @@ void TfArRvlImport::CreateControls() {
       [this](TObject* aSender, TListItem* aItem, bool aSelected) { Guarded([&] { lvMaterialsSelectItem(aSender, aItem, aSelected); }); });
   lvMaterials->SetOnItemChecked([this](TObject* aSender, TListItem* aItem) { lvMaterialsItemChecked(aSender, aItem); });
   cbMaterial = Make<TPKCombo>(this, npMaterials, u"cbMaterial", 0, 0, 170, 21);
-  cbMaterial->SetVisible(false);
+  MakePickList(*cbMaterial);
   cbMaterial->SetOnChange([this](TObject* aSender) { Guarded([&] { cbMaterialChange(aSender); }); });
   cbBand = Make<TPKCombo>(this, npMaterials, u"cbBand", 0, 0, 170, 21);
-  cbBand->SetVisible(false);
+  MakePickList(*cbBand);
   cbBand->SetOnChange([this](TObject* aSender) { Guarded([&] { cbBandChange(aSender); }); });
   bAutoAssign = Make<TPKWButton>(this, npMaterials, u"bAutoAssign", 0, 231, 170, 25);
   bAutoAssign->SetWindow(PKWWindow1);

@@ -45,11 +45,10 @@ void PickFirstEntry(TWindowDriver& aDriver, HWND aCombo) {
   aDriver.Click(aCombo);
   aDriver.Settle();
   FailOnMessage(aDriver);
-  // A click that opened the combo's list: Down goes to its first entry and Return takes
-  // it. A closed combo takes its first entry with Down alone.
-  const bool listOpen = aDriver.HostWindows().size() > windowsBefore;
+  // The click opens the combo's list: Down goes to its first entry and Return takes it.
+  if (aDriver.HostWindows().size() <= windowsBefore) throw EWindowDriver("a click on a combo did not open its list");
   aDriver.PressKey(VK_DOWN);
-  if (listOpen) aDriver.PressKey(VK_RETURN);
+  aDriver.PressKey(VK_RETURN);
   aDriver.Settle();
   FailOnMessage(aDriver);
 }

@@ -17,8 +17,8 @@ struct TWizardCaptions {
 // plug-in chooses. EWindowDriver when the file cannot be read.
 TWizardCaptions ReadWizardCaptions(const String& aLanguageFile, int32_t aLanguageId);
 
-// Picks the first entry of a combo as a person does: a click on it, then Down (and
-// Return when the click opened its list).
+// Picks the first entry of a combo as a person does: a click on it opens its list, then
+// Down and Return. EWindowDriver when the click opened no list.
 void PickFirstEntry(TWindowDriver& aDriver, HWND aCombo);
 
 struct TWizardPerson {

@@ -111,15 +111,14 @@ class TPerson {
     }
     return nullptr;
   }
-  // Clicks the combo and takes the entry aDowns rows down: Return takes it from a list
-  // that the click opened, a closed combo takes every step of Down at once.
+  // Clicks the combo, which opens its list, and takes the entry aDowns rows below the
+  // current one with Return.
   void Choose(HWND aCombo, int aDowns) {
-    const size_t windowsBefore = fDriver.HostWindows().size();
     fDriver.Click(aCombo);
     fDriver.Settle();
-    const bool listOpen = fDriver.HostWindows().size() > windowsBefore;
+    if (OtherWindows() == 0) throw EWindowDriver("the click did not open the combo's list");
     for (int i = 0; i < aDowns; ++i) fDriver.PressKey(VK_DOWN);
-    if (listOpen) fDriver.PressKey(VK_RETURN);
+    fDriver.PressKey(VK_RETURN);
     fDriver.Settle();
   }
   // The top-level windows of the host's thread that show now, other than the wizard.
@@ -396,6 +395,49 @@ TEST_F(RavloImport, CombosOfferTheHostsItemsOfTheRowsThicknessAndStandOverItsCel
   EXPECT_EQ(combo.right, cell.right);
   EXPECT_EQ(combo.top, cell.top - 1);
   EXPECT_EQ(combo.bottom, cell.bottom + 1);
+}
+
+// A person clicks one combo after the other, row after row, and takes the first entry from
+// each list; every click must open the list, and a click on an open list closes it.
+TEST_F(RavloImport, EveryClickOnAComboOpensItsListAndAClickOnAnOpenListClosesIt) {
+  HostWithEverything();
+  std::vector<std::string> notOpened, notClosed, notTaken;
+  Import([&](TPerson& aPerson) {
+    aPerson.Press(L"Next >");
+    HWND materials = aPerson.List();
+    for (int round = 0; round < 2; ++round) {
+      for (int row = 0; row < ListRowCount(materials); ++row) {
+        SelectListRow(materials, row);
+        aPerson.Driver().Settle();
+        for (int column : {kMaterial, kBand}) {
+          HWND combo = aPerson.ComboOver(materials, row, column);
+          if (combo == nullptr || !IsWindowVisible(combo)) continue;  // a row without bands
+          const std::string where =
+              "round " + std::to_string(round) + ", row " + std::to_string(row) + ", column " + std::to_string(column);
+          aPerson.Driver().Click(combo);
+          aPerson.Driver().Settle();
+          if (aPerson.OtherWindows() == 0) {
+            notOpened.push_back(where);
+            continue;
+          }
+          if (round == 1) {
+            aPerson.Driver().Click(combo);
+            aPerson.Driver().Settle();
+            if (aPerson.OtherWindows() != 0) notClosed.push_back(where);
+            continue;
+          }
+          aPerson.Driver().PressKey(VK_HOME, true);
+          aPerson.Driver().PressKey(VK_RETURN);
+          aPerson.Driver().Settle();
+          if (aPerson.OtherWindows() != 0 || ListText(materials, row, column).empty()) notTaken.push_back(where);
+        }
+      }
+    }
+    aPerson.PressLast(L"Cancel");
+  });
+  EXPECT_EQ(notOpened, std::vector<std::string>{});
+  EXPECT_EQ(notClosed, std::vector<std::string>{});
+  EXPECT_EQ(notTaken, std::vector<std::string>{});
 }
 
 TEST_F(RavloImport, ChoicesAreFoundAgainByTheNextImportAndAfterTheConfigurationWasSavedAndLoaded) {
