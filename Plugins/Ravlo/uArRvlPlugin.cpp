@@ -344,9 +344,14 @@ bool TArRvlPlugin::ReadLayoutDimsSeparate(TArRvlGroups& aGroups, TExportWorkShee
                      }});
 }
 
+void TArRvlPlugin::CheckInitialized() const {
+  if (!theMainUse) throw Exception(u"The plug-in is not initialized");
+}
+
 TArpResult TArRvlPlugin::DoLoadFile(uint32_t aWindow, const String& aFileName, IDevices* aDevices,
                                     IMaterials* aMaterials, IBands* aBands, IProjects* aProjects, IFormats* aFormats,
                                     ISheets* aSheets) {
+  CheckInitialized();
   Application->SetHandle(reinterpret_cast<HWND>(static_cast<uintptr_t>(aWindow)));
   TArRvlGroups groups;
   if (!ReadWorkbook(groups, aFileName)) return aprFailed;
@@ -369,6 +374,7 @@ TArpResult TArRvlPlugin::DoLoadFile(uint32_t aWindow, const String& aFileName, I
 }
 
 TArpResult TArRvlPlugin::DoAbout(uint32_t aWindow) {
+  CheckInitialized();
   Application->SetHandle(reinterpret_cast<HWND>(static_cast<uintptr_t>(aWindow)));
   struct TAboutRelease {
     ~TAboutRelease() {

@@ -57,7 +57,7 @@ class TArRvlPlugin : public TArPluginBase {
   TArpResult DoIsMyFile(const String& aFileName) override;
   // Reads the cutting list and shows the import wizard over aWindow: aprOK after an
   // import, aprCancel when the wizard closed without one, aprFailed when the file cannot
-  // be read.
+  // be read. Like the about box, it needs an initialised plug-in (else aprException).
   TArpResult DoLoadFile(uint32_t aWindow, const String& aFileName, IDevices* aDevices, IMaterials* aMaterials,
                         IBands* aBands, IProjects* aProjects, IFormats* aFormats, ISheets* aSheets) override;
 
@@ -67,6 +67,8 @@ class TArRvlPlugin : public TArPluginBase {
  private:
   // The language of theLanguageId, else the language file's default; the title follows it.
   void SelectLanguage();
+  // Raises before Initialize and after Finalize, when there is no language manager.
+  void CheckInitialized() const;
 
   TInterfacePtr<IArPlotterInfo> thePlotterInfo;
   std::unique_ptr<TArRvlMainUse> theMainUse;

@@ -191,3 +191,20 @@ TEST_F(RavloDllAbout, ItReopensWhereItWasClosedUnderTheHostsRegistryRoot) {
   EXPECT_EQ(shown.left, 123);
   EXPECT_EQ(shown.top, 87);
 }
+
+// A host that calls them after Finalize gets an answer, not a crash.
+TEST_F(RavloDllAbout, AboutAndLoadFileAfterFinalizeAnswerAprException) {
+  TArpResult result = aprFailed;
+  ASSERT_EQ(fPlugin->Finalize(&result), S_OK);
+  result = aprOK;
+  EXPECT_EQ(fPlugin->About(static_cast<uint32_t>(reinterpret_cast<uintptr_t>(fHost)), &result), S_OK);
+  EXPECT_EQ(result, aprException);
+  EXPECT_EQ(Dialog(), nullptr);
+  TWideString fileName(Utf8ToString(RAVLO_FIXTURES_DIR "/cutting-lists/layout-a.xlsx"));
+  result = aprOK;
+  EXPECT_EQ(fPlugin->LoadFile(static_cast<uint32_t>(reinterpret_cast<uintptr_t>(fHost)), fileName.Get(), nullptr,
+                              nullptr, nullptr, nullptr, nullptr, nullptr, &result),
+            S_OK);
+  EXPECT_EQ(result, aprException);
+  EXPECT_TRUE(IsWindowEnabled(fHost));
+}
