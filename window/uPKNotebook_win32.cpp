@@ -39,6 +39,17 @@ bool PrintItself(TWinControl& aControl, const TMessage& aMessage, TPaint aPaint)
   return true;
 }
 
+// The erase and print requests, which the notebook and its pages answer alike; false for
+// any other message, and for a print request the control leaves to the default handling.
+template <typename TPaint>
+bool HandleBackground(TWinControl& aControl, TMessage& aMessage, TPaint aPaint) {
+  if (aMessage.Msg == WM_ERASEBKGND) {
+    EraseBackground(aControl, aMessage);
+    return true;
+  }
+  return aMessage.Msg == WM_PRINTCLIENT && PrintItself(aControl, aMessage, aPaint);
+}
+
 bool IsForwardedKey(WPARAM aKey) {
   switch (aKey) {
     case VK_CANCEL:
@@ -123,6 +134,7 @@ void TPKNotebookPage::Paint() {
 }
 
 void TPKNotebookPage::Dispatch(TMessage& aMessage) {
+  if (HandleBackground(*this, aMessage, [this](TMessage& aPaint) { PaintHandler(aPaint); })) return;
   switch (aMessage.Msg) {
     case CN_KEYDOWN:
       if (theForwardControlKeys && IsForwardedKey(aMessage.WParam)) {
@@ -132,12 +144,6 @@ void TPKNotebookPage::Dispatch(TMessage& aMessage) {
         aMessage.Result = 0;
         return;
       }
-      break;
-    case WM_ERASEBKGND:
-      EraseBackground(*this, aMessage);
-      return;
-    case WM_PRINTCLIENT:
-      if (PrintItself(*this, aMessage, [this](TMessage& aPaint) { PaintHandler(aPaint); })) return;
       break;
     case CM_COLORCHANGED:
       TCustomControl::Dispatch(aMessage);
@@ -266,6 +272,7 @@ void TPKNotebook::CreateParams(TCreateParams& aParams) {
 }
 
 void TPKNotebook::Dispatch(TMessage& aMessage) {
+  if (HandleBackground(*this, aMessage, [this](TMessage& aPaint) { PaintHandler(aPaint); })) return;
   switch (aMessage.Msg) {
     case CM_DIALOGKEY: {
       TShiftState shift = KeyDataToShiftState(aMessage.LParam);
@@ -276,12 +283,6 @@ void TPKNotebook::Dispatch(TMessage& aMessage) {
       }
       break;
     }
-    case WM_ERASEBKGND:
-      EraseBackground(*this, aMessage);
-      return;
-    case WM_PRINTCLIENT:
-      if (PrintItself(*this, aMessage, [this](TMessage& aPaint) { PaintHandler(aPaint); })) return;
-      break;
     case CM_COLORCHANGED:
     case CM_FONTCHANGED:
       TCustomControl::Dispatch(aMessage);

@@ -533,6 +533,10 @@ void TfArRvlImport::LvMaterialsWndProc(TMessage& aMessage) {
 }
 
 namespace {
+// The host's entry that a combo entry's data holds.
+IMaterial* HostItemOf(const TfArRvlImport::TMaterialData& aData) { return aData.Material(); }
+IBand* HostItemOf(const TfArRvlImport::TBandData& aData) { return aData.Band(); }
+
 // Fills a floating combo with the host's entries that fit, sorted without regard to case and
 // no caption twice (the owning list frees a refused entry's data), selects aCurrent's entry
 // and appends aNewCaption, the entry that asks the host for a new one. The tag keeps the
@@ -550,7 +554,7 @@ void FillHostCombo(TPKCombo& aCombo, const std::vector<TArRvlHostEntry<TInterfac
   items.SetSorted(false);
   int current = -1;
   for (int i = 0; i < items.Count(); ++i)
-    if (aCurrent && static_cast<TData*>(items.Objects(i))->Item() == aCurrent) current = i;
+    if (aCurrent && HostItemOf(*static_cast<TData*>(items.Objects(i))) == aCurrent) current = i;
   items.Add(aNewCaption);
   aCombo.SetItemIndex(current);
   aCombo.SetTag(0);
@@ -591,7 +595,7 @@ void TfArRvlImport::HostComboChange(TPKCombo& aCombo, std::map<String, TInterfac
     }
     aFill(Hundredths(item.Thickness()), chosen.Get());
   } else {
-    chosen = static_cast<TData*>(aCombo.Items().Objects(index))->Item();
+    chosen = HostItemOf(*static_cast<TData*>(aCombo.Items().Objects(index)));
     row->SetSubItem(subItem, aCaptionOf(chosen.Get()));
   }
 }

@@ -56,7 +56,6 @@ class TfArRvlImport : public TKvAutoScalingForm {
    public:
     explicit TMaterialData(IMaterial* aMaterial) : fMaterial(aMaterial) {}
     IMaterial* Material() const { return fMaterial.Get(); }
-    IMaterial* Item() const { return Material(); }
 
    private:
     TInterfacePtr<IMaterial> fMaterial;
@@ -65,7 +64,6 @@ class TfArRvlImport : public TKvAutoScalingForm {
    public:
     explicit TBandData(IBand* aBand) : fBand(aBand) {}
     IBand* Band() const { return fBand.Get(); }
-    IBand* Item() const { return Band(); }
 
    private:
     TInterfacePtr<IBand> fBand;
